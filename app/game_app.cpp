@@ -1,0 +1,69 @@
+#include "app/game_app.h"
+
+#include <CLI/CLI.hpp>
+#include <engine/engine.h>
+#include <engine/log.h>
+#include <engine/scene.h>
+#include <engine/world.h>
+
+#include <iostream>
+
+#include "scenes/scene_registry.h"
+#include "state/launch_options.h"
+
+int run_dirtline(int argc, char** argv) {
+  CLI::App app{"Dirtline: side-view motorbike racing and stunts"};
+  eng::EngineOptions eo;
+  LaunchOptions& lo = LaunchOptions::get();
+  uint64_t seed = 0;
+  app.add_flag("--headless", eo.headless,
+               "No window and no audio device; fixed frame time, as fast as the CPU allows");
+  app.add_option("--prefs", eo.prefs_path, "The preference store file (default: data folder)");
+  app.add_option("--seconds", eo.seconds, "Stop after this many seconds of game time");
+  auto* seed_opt = app.add_option("--seed", seed, "Seed every random draw (repeatable runs)");
+  app.add_option("--fps", eo.fps, "Headless frame rate")->check(CLI::Range(1, 1000));
+  app.add_option("--scene", lo.scene, "Open this scene first (e.g. InGame)");
+  app.add_option("--racers", lo.racers, "Race size when the race scene opens on its own")
+      ->check(CLI::IsMember({2, 4, 6}));
+  app.add_option("--level", lo.level, "Level when the race scene opens on its own")
+      ->check(CLI::Range(1, 15));
+  app.add_option("--bike", lo.bike, "Bike (1..10) when the race scene opens on its own")
+      ->check(CLI::Range(1, 10));
+  app.add_flag("--autopilot", lo.autopilot, "Ride the player's bike by the autopilot");
+  app.add_option("--device-memory", lo.device_memory_mb,
+                 "Pretend the device has this much memory (MB)");
+  app.add_flag("--show-fps", lo.show_fps, "Show the frame-rate counter");
+  app.add_flag("!--no-vsync", eo.vsync, "Do not wait for the display's refresh");
+
+  CLI::App* prefs_cmd = app.add_subcommand("prefs", "Read or change the saved progress");
+  std::vector<std::string> prefs_args;
+  prefs_cmd->add_option("args", prefs_args, "dump | get KEY | set KEY int|float|string VALUE | "
+                                            "delete KEY | reset");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  if (*seed_opt) {
+    eo.seed = seed;
+    eo.seeded = true;
+  }
+  eo.show_fps = lo.show_fps;
+
+  eng::log_open();
+  eng::Engine& engine = eng::Engine::get();
+  engine.init(eo);
+  std::string first = register_game_scenes();
+  if (!lo.scene.empty()) {
+    if (!eng::SceneManager::has_scene(lo.scene)) {
+      eng::error_log("there is no scene named \"" + lo.scene + "\"");
+      return 2;
+    }
+    first = lo.scene;
+  }
+  eng::SceneManager::load(first);
+  eng::SceneManager::process_pending();
+  std::string reason = engine.run();
+  engine.shutdown();
+  return reason == "script_failed" ? 1 : 0;
+}
