@@ -1,8 +1,10 @@
 #include "app/game_app.h"
 
 #include <CLI/CLI.hpp>
+#include <engine/automation.h>
 #include <engine/engine.h>
 #include <engine/log.h>
+#include <engine/prefs.h>
 #include <engine/scene.h>
 #include <engine/world.h>
 
@@ -34,8 +36,14 @@ int run_dirtline(int argc, char** argv) {
                  "Pretend the device has this much memory (MB)");
   app.add_flag("--show-fps", lo.show_fps, "Show the frame-rate counter");
   app.add_flag("!--no-vsync", eo.vsync, "Do not wait for the display's refresh");
+  std::string script, report;
+  app.add_option("--script", script, "Play the game from a script file (see README)")
+      ->check(CLI::ExistingFile);
+  app.add_option("--report", report, "Print what happened at exit (json)")
+      ->check(CLI::IsMember({"json"}));
 
   CLI::App* prefs_cmd = app.add_subcommand("prefs", "Read or change the saved progress");
+  prefs_cmd->fallthrough();
   std::vector<std::string> prefs_args;
   prefs_cmd->add_option("args", prefs_args, "dump | get KEY | set KEY int|float|string VALUE | "
                                             "delete KEY | reset");
@@ -51,8 +59,16 @@ int run_dirtline(int argc, char** argv) {
   eo.show_fps = lo.show_fps;
 
   eng::log_open();
+  eng::PrefStore& store = eng::prefs();
+  store.open(eo.prefs_path.empty() ? eng::default_prefs_path() : eo.prefs_path);
+  if (*prefs_cmd) return eng::prefs_command(store, prefs_args, std::cout, std::cerr);
+
   eng::Engine& engine = eng::Engine::get();
   engine.init(eo);
+  if (!script.empty()) {
+    eng::Automation* automation = eng::Automation::get();
+    if (!automation || !automation->load_script(script)) return 1;
+  }
   std::string first = register_game_scenes();
   if (!lo.scene.empty()) {
     if (!eng::SceneManager::has_scene(lo.scene)) {
@@ -64,6 +80,8 @@ int run_dirtline(int argc, char** argv) {
   eng::SceneManager::load(first);
   eng::SceneManager::process_pending();
   std::string reason = engine.run();
+  if (!report.empty()) std::cout << eng::Automation::report().dump(2) << std::endl;
   engine.shutdown();
+  store.close();
   return reason == "script_failed" ? 1 : 0;
 }
