@@ -10,6 +10,8 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/ui_text.h"
+#include "engine/ui_text_label_3d.h"
 #include "engine/world.h"
 #include "automation_input.h"
 
@@ -21,8 +23,21 @@ std::vector<std::pair<std::string, std::function<nlohmann::json()>>>& sections()
   return s;
 }
 
+// What an object shows: a UI text or a world label on it, unless the game says otherwise.
+bool read_shown_text(GameObject* o, std::string& out) {
+  if (auto* t = o->get_component<Text>()) {
+    out = t->text;
+    return true;
+  }
+  if (auto* l = o->get_component<TextLabel3D>()) {
+    out = l->text;
+    return true;
+  }
+  return false;
+}
+
 std::function<bool(GameObject*, std::string&)>& text_reader() {
-  static std::function<bool(GameObject*, std::string&)> fn;
+  static std::function<bool(GameObject*, std::string&)> fn = read_shown_text;
   return fn;
 }
 

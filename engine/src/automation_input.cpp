@@ -1,20 +1,53 @@
 #include "automation_input.h"
 
+#include "engine/input.h"
+#include "engine/object.h"
+
 namespace eng {
 
-bool automation_tap(GameObject*, std::string& why) {
-  why = "touch input is not available";
-  return false;
+bool automation_tap(GameObject* target, std::string& why) {
+  Input* in = Input::get();
+  if (!in) {
+    why = "touch input is not available";
+    return false;
+  }
+  if (!Input::screen_point_of(target)) {
+    why = "\"" + target->name + "\" is not on screen (no touch button or UI element to press)";
+    return false;
+  }
+  return in->tap(target) >= 0 || (why = "the touch could not be placed", false);
 }
-int automation_press(GameObject*, std::string& why) {
-  why = "touch input is not available";
-  return -1;
+
+int automation_press(GameObject* target, std::string& why) {
+  Input* in = Input::get();
+  if (!in) {
+    why = "touch input is not available";
+    return -1;
+  }
+  if (!Input::screen_point_of(target)) {
+    why = "\"" + target->name + "\" is not on screen (no touch button or UI element to press)";
+    return -1;
+  }
+  int id = in->hold_touch_on(target);
+  if (id < 0) why = "the touch could not be placed";
+  return id;
 }
-void automation_release(int) {}
-bool automation_key(const std::string&, bool, std::string& why) {
-  why = "keyboard input is not available";
-  return false;
+
+void automation_release(int touch_id) {
+  if (Input* in = Input::get()) in->release_touch(touch_id);
 }
-void automation_type(const std::string&) {}
+
+bool automation_key(const std::string& key, bool down, std::string& why) {
+  Input* in = Input::get();
+  if (!in || !in->inject_key(key, down)) {
+    why = "no key named \"" + key + "\"";
+    return false;
+  }
+  return true;
+}
+
+void automation_type(const std::string& text) {
+  if (Input* in = Input::get()) in->inject_text(text);
+}
 
 }  // namespace eng
