@@ -1,0 +1,132 @@
+// Game controllers through SDL's GameController API, merged with one virtual controller that
+// code (scripts, tests) can press. Opened when SDL reports one added, closed on removal.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input.h"
+#include "engine/log.h"
+
+namespace eng {
+
+namespace {
+constexpr float kAxisFullScale = 32767.0f;
+
+SDL_GameControllerButton button_named(std::string_view name) {
+  return SDL_GameControllerGetButtonFromString(std::string(name).c_str());
+}
+
+SDL_GameControllerAxis axis_named(std::string_view name) {
+  return SDL_GameControllerGetAxisFromString(std::string(name).c_str());
+}
+}  // namespace
+
+void Input::open_pad(int device_index) {
+  if (!pads_initialised_ || !SDL_IsGameController(device_index)) return;
+  SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
+  for (SDL_GameController* p : pads_)
+    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p)) == id) return;
+  SDL_GameController* pad = SDL_GameControllerOpen(device_index);
+  if (!pad) {
+    warning_log(std::string("Could not open game controller: ") + SDL_GetError());
+    return;
+  }
+  pads_.push_back(pad);
+  const char* name = SDL_GameControllerName(pad);
+  debug_log(std::string("Game controller connected: ") + (name ? name : "unnamed"));
+}
+
+void Input::close_pad(int instance_id) {
+  auto it = std::find_if(pads_.begin(), pads_.end(), [instance_id](SDL_GameController* p) {
+    return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p)) == instance_id;
+  });
+  if (it == pads_.end()) return;
+  SDL_GameControllerClose(*it);
+  pads_.erase(it);
+}
+
+void Input::close_all_pads() {
+  // After SDL_Quit (the window may have gone first) SDL has already closed them.
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
+    for (SDL_GameController* p : pads_) SDL_GameControllerClose(p);
+    if (pads_initialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+  pads_.clear();
+  pads_initialised_ = false;
+}
+
+void Input::sample_pads() {
+  buttons_prev_ = buttons_;
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+    bool on = virtual_buttons_[static_cast<size_t>(b)];
+    // Without focus a real controller counts as let go, like the keys.
+    if (focused_)
+      for (SDL_GameController* p : pads_)
+        on = on || SDL_GameControllerGetButton(p, static_cast<SDL_GameControllerButton>(b));
+    buttons_[static_cast<size_t>(b)] = on;
+  }
+  for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
+    float best = virtual_axes_[static_cast<size_t>(a)];
+    if (focused_) {
+      for (SDL_GameController* p : pads_) {
+        float v =
+            SDL_GameControllerGetAxis(p, static_cast<SDL_GameControllerAxis>(a)) / kAxisFullScale;
+        if (std::fabs(v) > std::fabs(best)) best = v;
+      }
+    }
+    axes_[static_cast<size_t>(a)] = std::clamp(best, -1.0f, 1.0f);
+  }
+}
+
+bool Input::controller_button(std::string_view name) const {
+  SDL_GameControllerButton b = button_named(name);
+  if (b == SDL_CONTROLLER_BUTTON_INVALID) {
+    log_unknown("controller button", name);
+    return false;
+  }
+  return buttons_[static_cast<size_t>(b)];
+}
+
+bool Input::controller_button_down(std::string_view name) const {
+  SDL_GameControllerButton b = button_named(name);
+  if (b == SDL_CONTROLLER_BUTTON_INVALID) return controller_button(name);
+  return buttons_[static_cast<size_t>(b)] && !buttons_prev_[static_cast<size_t>(b)];
+}
+
+bool Input::controller_button_up(std::string_view name) const {
+  SDL_GameControllerButton b = button_named(name);
+  if (b == SDL_CONTROLLER_BUTTON_INVALID) return controller_button(name);
+  return !buttons_[static_cast<size_t>(b)] && buttons_prev_[static_cast<size_t>(b)];
+}
+
+float Input::controller_axis(std::string_view name) const {
+  SDL_GameControllerAxis a = axis_named(name);
+  if (a == SDL_CONTROLLER_AXIS_INVALID) {
+    log_unknown("controller axis", name);
+    return 0;
+  }
+  float v = axes_[static_cast<size_t>(a)];
+  float m = std::fabs(v);
+  if (m < kControllerDeadZone) return 0;
+  // Rescaled so the value rises from 0 at the edge of the dead zone to 1 at full tilt.
+  return std::copysign((m - kControllerDeadZone) / (1.0f - kControllerDeadZone), v);
+}
+
+bool Input::inject_controller_button(std::string_view name, bool down) {
+  SDL_GameControllerButton b = button_named(name);
+  if (b == SDL_CONTROLLER_BUTTON_INVALID) return false;
+  queue({.kind = EventKind::pad_button, .code = static_cast<int>(b), .value = down ? 1.0f : 0});
+  return true;
+}
+
+bool Input::inject_controller_axis(std::string_view name, float value) {
+  SDL_GameControllerAxis a = axis_named(name);
+  if (a == SDL_CONTROLLER_AXIS_INVALID) return false;
+  queue({.kind = EventKind::pad_axis,
+         .code = static_cast<int>(a),
+         .value = std::clamp(value, -1.0f, 1.0f)});
+  return true;
+}
+
+}  // namespace eng
