@@ -131,6 +131,21 @@ bool header_looks_like_sqlite(const std::string& path, std::string& problem) {
   return true;
 }
 
+// `path` for a "file:" URI: the characters a URI gives meaning to are %-escaped.
+std::string uri_path(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 bool exists(const std::string& path) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(path, ec));
@@ -337,13 +352,42 @@ bool PrefStore::try_open(const std::string& path, std::string& problem, bool& ba
     bad_file = true;
     return false;
   }
-  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    const int err = db_ ? sqlite3_system_errno(db_) : 0;
-    problem = err ? std::strerror(err) : (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+  if (!open_handle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, problem)) {
     // A file that is there but cannot be read is bad input; a missing folder is not.
     bad_file = existed && fs::is_regular_file(path, ec);
     if (bad_file) problem = "cannot be read (" + problem + ")";
+    return false;
+  }
+  // sqlite opens a write-protected file for reading only; it cannot take the exclusive lock.
+  const bool read_only = sqlite3_db_readonly(db_, "main") == 1;
+  if (!read_only) {
+    // The file stays locked while the store has it: writes skip the per-commit locking, and a
+    // second process gets "database is locked" instead of overwriting what this run holds in
+    // memory. Set before the first read, so the WAL index lives in memory (no -shm file).
+    sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+  }
+  bool ok = check_and_load(problem, bad_file);
+  if (!ok && read_only && !bad_file) {
+    // In a folder where sqlite cannot make its journal index either: read the file as a
+    // snapshot that nothing changes, so this run still sees the player's progress.
+    cache_.clear();
+    ok = open_handle("file:" + uri_path(path) + "?immutable=1",
+                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, problem) &&
+         check_and_load(problem, bad_file);
+  }
+  if (!ok) return false;
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  if (read_only) {
+    warning_log("prefs: " + path + " is read-only; changes made this run will not be saved");
+  }
+  return true;
+}
+
+bool PrefStore::open_handle(const std::string& name, int flags, std::string& problem) {
+  const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    const int err = db_ ? sqlite3_system_errno(db_) : 0;
+    problem = err ? std::strerror(err) : (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     close_db();
     return false;
   }
@@ -352,15 +396,6 @@ bool PrefStore::try_open(const std::string& path, std::string& problem, bool& ba
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  // The file stays locked while the store has it: writes skip the per-commit locking, and a
-  // second process gets "database is locked" instead of overwriting what this run holds in
-  // memory. Set before the first read, so the WAL index lives in memory (no -shm file).
-  sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
-  if (!check_and_load(problem, bad_file)) return false;
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  if (sqlite3_db_readonly(db_, "main") == 1) {
-    warning_log("prefs: " + path + " is read-only; changes made this run will not be saved");
-  }
   return true;
 }
 
@@ -400,8 +435,10 @@ bool PrefStore::check_and_load(std::string& problem, bool& bad_file) {
   char* msg = nullptr;
   // Small pages: a commit appends one 1 KiB frame to the journal (a new file only).
   if (fresh) sqlite3_exec(db_, "PRAGMA page_size = 1024", nullptr, nullptr, nullptr);
-  rc = sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", nullptr,
-                    nullptr, &msg);
+  if (fresh || sqlite3_db_readonly(db_, "main") != 1) {
+    rc = sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", nullptr,
+                      nullptr, &msg);
+  }
   if (rc == SQLITE_OK && fresh) rc = sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, &msg);
   if (rc != SQLITE_OK) {
     std::string what = msg ? msg : sqlite3_errstr(rc);

@@ -2,6 +2,7 @@
 // across a killed process, bad files moved aside, failed writes, and the `prefs` command.
 #include <engine/log.h>
 #include <engine/prefs.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -78,7 +79,11 @@ class PrefsTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::all, ec);
+    fs::remove_all(dir_, ec);
+  }
 
   std::string path() const { return (dir_ / "prefs.sqlite").string(); }
 
@@ -389,6 +394,72 @@ TEST_F(PrefsTest, AFailedWriteIsLoggedOnceAndTheValueStaysForTheRun) {
   EXPECT_EQ(s.get_string("keep"), "old");
   EXPECT_EQ(s.get_int("after"), 1);
   EXPECT_TRUE(moved_aside().empty());
+}
+
+// Permission cases run in a child that is not root (root reads and writes anything).
+bool drop_root() {
+  if (geteuid() != 0) return true;
+  return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeWrittenOrReadIsNeverChanged) {
+  struct Case {
+    const char* name;
+    fs::perms file, folder;
+    bool readable;
+  };
+  using P = fs::perms;
+  const P ro = P::owner_read | P::group_read | P::others_read;
+  const P folder_ro = ro | P::owner_exec | P::group_exec | P::others_exec;
+  const Case cases[] = {
+      {"read-only file, read-only folder", ro, folder_ro, true},
+      {"read-only file, writable folder", ro, P::all, true},
+      {"unreadable file, writable folder", P::none, P::all, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(dir_, P::all);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    {
+      PrefStore s;
+      ASSERT_TRUE(s.open(path()));
+      s.set_int("totalCoins", 80);
+    }
+    const std::string before = read_file(path());
+    fs::permissions(path(), c.file);
+    fs::permissions(dir_, c.folder);
+    int status = in_child([&] {
+      if (!drop_root()) _exit(10);
+      PrefStore s;
+      if (!s.open(path()) || s.in_memory()) _exit(11);
+      if (c.readable) {
+        // The player's progress is there; changes hold for the run and each failure is counted.
+        if (s.get_int("totalCoins") != 80) _exit(12);
+        if (s.set_int("totalCoins", 90) || s.get_int("totalCoins") != 90) _exit(13);
+        if (s.write_failures() != 1) _exit(14);
+      } else {
+        if (s.has_key("totalCoins") || !s.set_int("totalCoins", 5)) _exit(15);
+      }
+      _exit(0);
+    });
+    fs::permissions(dir_, P::all);
+    fs::permissions(path(), P::owner_read | P::owner_write);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    auto moved = moved_aside();
+    if (c.readable) {
+      EXPECT_EQ(read_file(path()), before);
+      EXPECT_TRUE(moved.empty());
+    } else {
+      ASSERT_EQ(moved.size(), 1u);
+      fs::permissions(moved[0], P::owner_read);
+      EXPECT_EQ(read_file(moved[0]), before);
+      PrefStore s;
+      ASSERT_TRUE(s.open(path()));
+      EXPECT_EQ(s.get_int("totalCoins"), 5);
+    }
+  }
 }
 
 TEST_F(PrefsTest, WithNoUsableFileTheStoreKeepsValuesInMemory) {

@@ -93,6 +93,8 @@ class PrefStore {
   bool set_value(std::string_view key, PrefValue value);
   /// Opens and checks the file; on failure `bad_file` tells whether the file itself is at fault.
   bool try_open(const std::string& path, std::string& problem, bool& bad_file);
+  /// sqlite3_open_v2 of `name` (a path or a "file:" URI) with the store's connection settings.
+  bool open_handle(const std::string& name, int flags, std::string& problem);
   /// Integrity and ownership checks, journal settings, a new file's table, then every row.
   bool check_and_load(std::string& problem, bool& bad_file);
   bool load_rows(std::string& problem);
