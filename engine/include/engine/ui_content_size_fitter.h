@@ -1,0 +1,19 @@
+#pragma once
+// ContentSizeFitter: resizes its element to its preferred size (the layout group's or the
+// text's) on each layout pass, per axis. Scroll view contents use it to grow with their
+// items. The pivot stays where it is.
+#include "engine/component.h"
+
+namespace eng {
+
+enum class FitMode { unconstrained, preferred };
+
+class ContentSizeFitter : public Component {
+ public:
+  FitMode horizontal_fit = FitMode::unconstrained;
+  FitMode vertical_fit = FitMode::unconstrained;
+  /// Resizes the element now.
+  void apply();
+};
+
+}  // namespace eng

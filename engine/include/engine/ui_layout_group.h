@@ -1,0 +1,64 @@
+#pragma once
+// Layout groups place their active direct children (those with a RectTransform and not
+// ignoring layout) in a row or a column inside the group's rect, minus padding. A placed child
+// gets its anchors and pivot set to its top-left corner (0, 1) and an anchored position;
+// with control_child_* its size is set too (its LayoutElement's preferred size, else its
+// own; plus a share of spare room when force-expanding or flexible). The canvas runs every
+// group before it draws or routes taps; apply() runs one now.
+//
+// HorizontalLayoutGroup and VerticalLayoutGroup are this class with a fixed axis.
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ui_align.h"
+
+namespace eng {
+
+class GameObject;
+
+/// Room kept free inside a group's rect, canvas units.
+struct Padding {
+  float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+class LayoutGroup : public Component {
+ public:
+  Padding padding;
+  float spacing = 0;  ///< canvas units between children
+  Align child_alignment = Align::top_left;
+  bool control_child_width = false;
+  bool control_child_height = false;
+  bool child_force_expand_width = false;
+  bool child_force_expand_height = false;
+  bool reverse_arrangement = false;  ///< last child first
+
+  /// 0: a row (left to right), 1: a column (top to bottom).
+  int axis() const { return axis_; }
+  /// Places the children now.
+  virtual void apply();
+  /// Size the children need with padding and spacing, canvas units.
+  virtual Vec2 preferred_size() const;
+
+  /// Lays out a whole branch: size fitters from the leaves up, then groups from the top
+  /// down (a group sizes its children before their own groups place theirs).
+  static void layout_tree(GameObject* root);
+
+ protected:
+  explicit LayoutGroup(int axis) : axis_(axis) {}
+  /// The children this group places, in order.
+  std::vector<GameObject*> laid_out_children() const;
+
+ private:
+  int axis_;
+};
+
+class HorizontalLayoutGroup : public LayoutGroup {
+ public:
+  HorizontalLayoutGroup() : LayoutGroup(0) {}
+};
+
+class VerticalLayoutGroup : public LayoutGroup {
+ public:
+  VerticalLayoutGroup() : LayoutGroup(1) { child_alignment = Align::top; }
+};
+
+}  // namespace eng

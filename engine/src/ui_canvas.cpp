@@ -1,0 +1,216 @@
+#include "engine/ui_canvas.h"
+
+#include <algorithm>
+
+#include "engine/object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_canvas_group.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_layout_group.h"
+#include "engine/ui_painter.h"
+#include "engine/ui_rect_mask.h"
+#include "engine/ui_rect_transform.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<Canvas*>& registry() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+Vec2& screen_override() {
+  static Vec2 size{};
+  return size;
+}
+
+Rect bounds_of(const Affine2& m, const Rect& r) {
+  Vec2 pts[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x + r.w, r.y + r.h}),
+                 m.apply({r.x, r.y + r.h})};
+  float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+  for (const Vec2& p : pts) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool has_graphic(const GameObject* o) {
+  for (const auto& c : o->components())
+    if (!c->destroyed() && dynamic_cast<const UiGraphic*>(c.get())) return true;
+  return false;
+}
+
+}  // namespace
+
+CanvasFitResult Canvas::fit_to(Vec2 design, Vec2 screen, CanvasFit mode) {
+  if (design.x <= 0 || design.y <= 0) design = {1280, 720};
+  if (screen.x <= 0 || screen.y <= 0) screen = design;
+  CanvasFitResult r;
+  r.scale = std::min(screen.x / design.x, screen.y / design.y);
+  if (mode == CanvasFit::expand) {
+    r.size = screen / r.scale;
+    r.offset = {0, 0};
+  } else {
+    r.size = design;
+    r.offset = (screen - design * r.scale) * 0.5f;
+  }
+  return r;
+}
+
+CanvasFitResult Canvas::current_fit() const { return fit_to(design_size, screen_size(), fit); }
+
+Affine2 Canvas::root_matrix() const {
+  CanvasFitResult f = current_fit();
+  return {f.scale, 0, 0, -f.scale, f.offset.x, f.offset.y + f.size.y * f.scale};
+}
+
+Vec2 Canvas::screen_size() {
+  if (screen_override().x > 0 && screen_override().y > 0) return screen_override();
+  if (Renderer* r = Renderer::get()) {
+    Vec2 s = r->screen_size();
+    if (s.x > 0 && s.y > 0) return s;
+  }
+  const EngineOptions& o = Engine::get().options();
+  if (o.width > 0 && o.height > 0)
+    return {static_cast<float>(o.width), static_cast<float>(o.height)};
+  return {1280, 720};
+}
+
+void Canvas::override_screen_size(Vec2 size) { screen_override() = size; }
+
+const std::vector<Canvas*>& Canvas::all() { return registry(); }
+
+std::vector<Canvas*> Canvas::top_first() {
+  std::vector<Canvas*> out;
+  for (auto it = registry().rbegin(); it != registry().rend(); ++it)
+    if ((*it)->is_active_and_enabled()) out.push_back(*it);
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sorting_order > b->sorting_order;
+  });
+  return out;
+}
+
+void Canvas::on_enable() {
+  auto& r = registry();
+  if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+}
+
+void Canvas::on_disable() {
+  std::erase(registry(), this);
+  nodes_.clear();
+}
+
+void Canvas::refresh() {
+  if (GameObject* o = game_object()) LayoutGroup::layout_tree(o);
+  build_nodes(false);
+}
+
+void Canvas::build_nodes(bool for_draw) {
+  nodes_.clear();
+  GameObject* root = game_object();
+  if (!root || !root->active_in_hierarchy()) return;
+  UiNode base;
+  base.object = root;
+  base.rect = root->get_component<RectTransform>();
+  base.to_screen = root_matrix();
+  Vec2 s = size();
+  base.local = {0, 0, s.x, s.y};
+  if (const CanvasGroup* g = root->get_component<CanvasGroup>(); g && g->enabled()) {
+    base.alpha *= g->alpha;
+    base.interactable = base.interactable && g->interactable;
+    base.raycasts = base.raycasts && g->blocks_raycasts;
+  }
+  if (has_graphic(root)) nodes_.push_back(base);
+  UiNode inherit = base;
+  if (const RectMask* m = root->get_component<RectMask>(); m && m->enabled()) {
+    inherit.clip = bounds_of(base.to_screen, base.local);
+    inherit.clipped = true;
+  }
+  collect(root, base.to_screen, base.local, inherit, for_draw);
+}
+
+void Canvas::collect(GameObject* obj, const Affine2& parent_screen, Rect parent_local,
+                     const UiNode& inherited, bool for_draw) {
+  for (Transform* t : obj->transform().children()) {
+    GameObject* ch = t->game_object();
+    if (!ch || ch->destroyed() || !ch->active_in_hierarchy()) continue;
+    if (ch->get_component<Canvas>()) continue;  // a nested canvas draws itself
+    UiNode node = inherited;
+    if (const CanvasGroup* g = ch->get_component<CanvasGroup>(); g && g->enabled()) {
+      node.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+      node.interactable = node.interactable && g->interactable;
+      node.raycasts = node.raycasts && g->blocks_raycasts;
+    }
+    RectTransform* rt = ch->get_component<RectTransform>();
+    if (!rt) {
+      collect(ch, parent_screen, parent_local, node, for_draw);
+      continue;
+    }
+    node.object = ch;
+    node.rect = rt;
+    node.to_screen = parent_screen * rt->matrix_in(parent_local);
+    node.local = rt->rect();
+    if (for_draw) {
+      // A held button dips about its centre; drawing only, taps use the real rect.
+      if (const Button* b = ch->get_component<Button>(); b && b->visual_scale() != 1.0f) {
+        Vec2 c{node.local.x + node.local.w * 0.5f, node.local.y + node.local.h * 0.5f};
+        float k = b->visual_scale();
+        node.to_screen = node.to_screen * Affine2::translate(c) * Affine2::scale({k, k}) *
+                         Affine2::translate(-c);
+      }
+    }
+    nodes_.push_back(node);
+    UiNode child_inherit = node;
+    if (const RectMask* m = ch->get_component<RectMask>(); m && m->enabled()) {
+      Rect r = bounds_of(node.to_screen, node.local);
+      child_inherit.clip = node.clipped ? intersect(node.clip, r) : r;
+      child_inherit.clipped = true;
+    }
+    collect(ch, node.to_screen, node.local, child_inherit, for_draw);
+  }
+}
+
+const UiNode* Canvas::hit_test(Vec2 px) const {
+  for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+    const UiNode& n = *it;
+    if (!n.raycasts || n.object->destroyed() || !n.object->active_in_hierarchy()) continue;
+    if (n.clipped && !n.clip.contains(px)) continue;
+    Vec2 local = n.to_screen.inverse().apply(px);
+    for (const auto& c : n.object->components()) {
+      auto* g = dynamic_cast<const UiGraphic*>(c.get());
+      if (!g || c->destroyed() || !g->enabled() || !g->raycast_target) continue;
+      if (g->hit_local(local, n.local)) return &n;
+    }
+  }
+  return nullptr;
+}
+
+void Canvas::draw_screen(DrawList& list) {
+  if (GameObject* o = game_object()) LayoutGroup::layout_tree(o);
+  build_nodes(true);
+  UiPainter painter(list);
+  for (const UiNode& n : nodes_) {
+    if (n.alpha <= 0.001f) continue;
+    painter.set_clip(n.clipped ? &n.clip : nullptr);
+    if (n.clipped && (n.clip.w <= 0 || n.clip.h <= 0)) continue;
+    for (size_t i = 0; i < n.object->components().size(); ++i) {
+      std::shared_ptr<Component> c = n.object->components()[i];
+      auto* g = dynamic_cast<UiGraphic*>(c.get());
+      if (g && !c->destroyed() && g->enabled()) g->draw_ui(painter, n);
+    }
+  }
+  // Leave the list of nodes as taps see them (no pressed-button dip).
+  build_nodes(false);
+}
+
+}  // namespace eng

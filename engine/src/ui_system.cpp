@@ -1,0 +1,270 @@
+#include "engine/ui_system.h"
+
+#include "engine/automation.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_input_field.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_scroll_view.h"
+#include "engine/ui_text.h"
+#include "engine/ui_text_label_3d.h"
+
+namespace eng {
+
+std::unique_ptr<System> make_ui_system() { return std::make_unique<UiSystem>(); }
+
+namespace {
+
+UiSystem* g_ui = nullptr;
+
+// The button or input field nearest above a hit element (within its canvas), or nullptr.
+Component* handler_of(GameObject* o) {
+  for (; o; o = o->parent()) {
+    if (Button* b = o->get_component<Button>(); b && b->enabled()) return b;
+    if (InputField* f = o->get_component<InputField>(); f && f->enabled()) return f;
+    if (o->get_component<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+// The scroll view nearest above a hit element; with `prefer_axis` (0 x, 1 y) the nearest
+// one that scrolls along it, else the nearest at all.
+ScrollView* scroll_of(GameObject* o, int prefer_axis = -1) {
+  ScrollView* nearest = nullptr;
+  for (; o; o = o->parent()) {
+    if (ScrollView* s = o->get_component<ScrollView>(); s && s->enabled() && s->content) {
+      if (!nearest) nearest = s;
+      if (prefer_axis < 0) return s;
+      if ((prefer_axis == 0 && s->horizontal) || (prefer_axis == 1 && s->vertical)) return s;
+    }
+    if (o->get_component<Canvas>()) break;
+  }
+  return nearest;
+}
+
+bool read_text(GameObject* o, std::string& out) {
+  if (!o) return false;
+  if (const Text* t = o->get_component<Text>()) {
+    out = t->text;
+    return true;
+  }
+  if (const InputField* f = o->get_component<InputField>()) {
+    out = f->text;
+    return true;
+  }
+  if (const TextLabel3D* l = o->get_component<TextLabel3D>()) {
+    out = l->text;
+    return true;
+  }
+  // A button shows its label.
+  if (o->get_component<Button>()) {
+    if (const Text* t = o->get_component_in_children<Text>(true)) {
+      out = t->text;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+UiSystem::UiSystem() {
+  g_ui = this;
+  Automation::set_text_reader(read_text);
+}
+
+UiSystem::~UiSystem() {
+  if (g_ui == this) g_ui = nullptr;
+}
+
+UiSystem* UiSystem::get() { return g_ui; }
+
+void UiSystem::refresh_canvases() {
+  for (Canvas* c : Canvas::top_first()) c->refresh();
+}
+
+const UiNode* UiSystem::hit(Vec2 px) const {
+  for (Canvas* c : Canvas::top_first())
+    if (const UiNode* n = c->hit_test(px)) return n;
+  return nullptr;
+}
+
+void UiSystem::begin_frame() {
+  refresh_canvases();
+  if (use_input) route_input();
+}
+
+void UiSystem::route_input() {
+  Input* in = Input::get();
+  if (!in) return;
+  routing_ = true;
+  for (const Touch& t : in->touches()) {
+    switch (t.phase) {
+      case TouchPhase::began:
+        pointer_down(t.id, t.position);
+        break;
+      case TouchPhase::moved:
+        pointer_move(t.id, t.position);
+        break;
+      case TouchPhase::stationary:
+        break;
+      case TouchPhase::ended:
+        pointer_up(t.id, t.position);
+        break;
+      case TouchPhase::cancelled:
+        pointer_up(t.id, t.position, true);
+        break;
+    }
+  }
+  if (focused_field()) {
+    if (!in->text_input().empty()) type_text(in->text_input());
+    for (int i = in->key_presses("Backspace"); i > 0; --i) backspace();
+    if (in->get_key_down("Return") || in->get_key_down("Keypad Enter")) submit();
+  }
+  routing_ = false;
+}
+
+void UiSystem::pointer_down(int id, Vec2 px) {
+  if (!routing_) refresh_canvases();
+  if (touches_.count(id)) pointer_up(id, px, true);  // a lost lift: finish the old press
+  TouchState st;
+  st.start = st.last = px;
+  const UiNode* n = hit(px);
+  GameObject* obj = n ? n->object : nullptr;
+  if (obj) {
+    st.over = obj->weak_from_this();
+    st.down_on = st.over;
+  }
+  Component* h = obj && n->interactable ? handler_of(obj) : nullptr;
+  // A tap anywhere but on the field being edited ends the edit.
+  if (InputField* f = focused_field(); f && f != h) f->unfocus();
+  auto* button = dynamic_cast<Button*>(h);
+  if (button && button->interactable) st.pressed = button->weak_from_this();
+  if (auto* f = dynamic_cast<InputField*>(h); f && f->interactable)
+    st.pressed = f->weak_from_this();
+  if (obj && n->interactable) {
+    if (ScrollView* s = scroll_of(obj)) st.scroll = s->weak_from_this();
+  }
+  touches_[id] = st;
+  // A non-interactable button took the tap and does nothing with it.
+  if (button && button->interactable) button->pointer_down();
+}
+
+void UiSystem::pointer_move(int id, Vec2 px) {
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return;
+  if (!routing_) refresh_canvases();
+  TouchState& st = it->second;
+  st.last = px;
+  const UiNode* n = hit(px);
+  st.over = n ? n->object->weak_from_this() : std::weak_ptr<GameObject>();
+  if (!st.dragging && !st.scroll.expired() && Vec2::distance(px, st.start) >= drag_threshold) {
+    // The drag goes to the scroll view that moves along it (a row inside a column).
+    const Vec2 d = px - st.start;
+    const int along = std::fabs(d.x) >= std::fabs(d.y) ? 0 : 1;
+    auto down = st.down_on.lock();
+    ScrollView* s = down ? scroll_of(down.get(), along) : nullptr;
+    if (!s) s = dynamic_cast<ScrollView*>(st.scroll.lock().get());
+    if (s) {
+      st.scroll = s->weak_from_this();
+      st.dragging = true;
+      auto pressed = st.pressed.lock();
+      st.pressed.reset();
+      if (auto* b = dynamic_cast<Button*>(pressed.get())) b->pointer_cancel();
+      s->begin_drag(st.start);
+    }
+  }
+  auto sv = st.scroll.lock();
+  if (st.dragging) {
+    if (auto* s = dynamic_cast<ScrollView*>(sv.get())) s->drag(px);
+    return;
+  }
+  if (auto* b = dynamic_cast<Button*>(st.pressed.lock().get())) {
+    b->set_held_over(n && n->interactable && handler_of(n->object) == b);
+  }
+}
+
+void UiSystem::pointer_up(int id, Vec2 px, bool cancelled) {
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return;
+  if (!routing_) refresh_canvases();
+  // Forget the touch before any listener runs (a listener may route again).
+  TouchState st = it->second;
+  touches_.erase(it);
+  if (st.dragging) {
+    if (auto* s = dynamic_cast<ScrollView*>(st.scroll.lock().get())) s->end_drag();
+  }
+  auto pressed = st.pressed.lock();
+  if (!pressed) return;
+  const UiNode* n = cancelled ? nullptr : hit(px);
+  const bool inside = n && n->interactable && handler_of(n->object) == pressed.get();
+  if (auto* b = dynamic_cast<Button*>(pressed.get())) {
+    b->pointer_up(inside);
+  } else if (auto* f = dynamic_cast<InputField*>(pressed.get())) {
+    if (inside) f->focus();
+  }
+}
+
+void UiSystem::scroll_wheel(Vec2 px, Vec2 notches) {
+  if (!routing_) refresh_canvases();
+  const UiNode* n = hit(px);
+  if (!n || !n->interactable) return;
+  if (ScrollView* s = scroll_of(n->object, notches.y != 0 ? 1 : 0)) s->scroll(notches);
+}
+
+void UiSystem::type_text(const std::string& utf8) {
+  if (InputField* f = focused_field()) f->type(utf8);
+}
+
+void UiSystem::backspace() {
+  if (InputField* f = focused_field()) f->backspace();
+}
+
+void UiSystem::submit() {
+  if (InputField* f = focused_field()) f->unfocus();
+}
+
+bool UiSystem::pointer_over_ui(Vec2 px) const { return hit(px) != nullptr; }
+
+GameObject* UiSystem::element_at(Vec2 px) const {
+  const UiNode* n = hit(px);
+  return n ? n->object : nullptr;
+}
+
+GameObject* UiSystem::touch_element(int id) const {
+  auto it = touches_.find(id);
+  return it == touches_.end() ? nullptr : it->second.over.lock().get();
+}
+
+GameObject* UiSystem::touch_pressed(int id) const {
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return nullptr;
+  auto c = it->second.pressed.lock();
+  return c && !c->destroyed() ? c->game_object() : nullptr;
+}
+
+InputField* UiSystem::focused_field() const {
+  auto c = focused_.lock();
+  if (!c || c->destroyed()) return nullptr;
+  return dynamic_cast<InputField*>(c.get());
+}
+
+void UiSystem::set_focus(InputField* field) {
+  InputField* old = focused_field();
+  if (old == field) return;
+  if (old) old->unfocus();
+  focused_ = field ? field->weak_from_this() : std::weak_ptr<Component>();
+}
+
+void UiSystem::clear_focus(InputField* field) {
+  if (focused_field() == field) focused_.reset();
+}
+
+void UiSystem::scene_unloading() {
+  touches_.clear();
+  focused_.reset();
+}
+
+}  // namespace eng
