@@ -1,0 +1,200 @@
+#pragma once
+// Audio: clips held in memory, sources that play them, the master listener volume, and the
+// system that keeps every source's state on the game clock and mixes them for the device.
+//
+// The state of a source (playing, paused, its playback position) is advanced by the audio
+// system's after-update hook from the real (unscaled) frame time, so it is the same with a
+// sound device, without one (--headless, tests) and when the device failed to open. The
+// device (opened through SDL2_mixer) only renders that state: our own mixer runs in the
+// mixer's music hook and follows what the game thread last published, ramping volume and
+// pitch changes so they never click. Time scale does not pause sources; the game pauses them.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/engine.h"
+
+namespace eng {
+
+/// PCM audio held in memory: mono or stereo float samples (-1..1), interleaved when stereo,
+/// 44100 Hz unless stated otherwise. Made by the synth (engine/synth.h) and shared between
+/// sources with std::shared_ptr. A clip is immutable once made, so the mixer thread can read
+/// it while the game plays it.
+class AudioClip {
+ public:
+  static constexpr int default_rate = 44100;  ///< Hz
+
+  /// Takes the samples (interleaved L R when `channels` is 2). A channel count other than 1
+  /// or 2 is treated as mono, a rate <= 0 as 44100 Hz, and a trailing half stereo frame is
+  /// dropped; each logs one error line.
+  AudioClip(std::string name, int channels, std::vector<float> samples,
+            int sample_rate = default_rate);
+
+  const std::string& name() const { return name_; }
+  /// 1 (mono) or 2 (stereo).
+  int channels() const { return channels_; }
+  /// Samples per second per channel.
+  int sample_rate() const { return sample_rate_; }
+  /// Sample frames (one sample per channel each).
+  size_t frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+  /// Length in seconds.
+  double length() const { return static_cast<double>(frames()) / sample_rate_; }
+  /// Every sample, interleaved when stereo.
+  const std::vector<float>& samples() const { return samples_; }
+  /// One sample; channel 1 of a mono clip reads channel 0. No bounds check.
+  float sample(size_t frame, int channel) const {
+    return samples_[frame * channels_ + (channels_ == 2 ? channel : 0)];
+  }
+  /// The largest absolute sample (0 for silence).
+  float peak() const;
+
+ private:
+  std::string name_;
+  int channels_ = 1;
+  int sample_rate_ = default_rate;
+  std::vector<float> samples_;
+};
+
+/// The master volume of everything the game plays (the listener's ears). Class-wide; the
+/// audio system resets it to 1 when the engine starts. The component itself carries nothing
+/// and only marks the listening object in a scene.
+class AudioListener : public Component {
+ public:
+  /// Master volume, 0..1 (values outside are clamped where used). Scales every source.
+  static inline float volume = 1.0f;
+};
+
+/// Plays one clip (the channel) plus any number of overlapping one-shot clips. Its state lives
+/// on the game thread and advances in real time (see the top of this header): position moves
+/// by real frame time × pitch, a non-looping clip stops by itself at its end, a looping one
+/// wraps. A disabled source, or one on an inactive object, is silent and stopped; enabling it
+/// again starts the clip when `play_on_awake` is set.
+class AudioSource : public Component {
+ public:
+  /// The channel's clip. Assigning another clip stops the one playing (play() starts the new).
+  std::shared_ptr<AudioClip> clip;
+  /// 0..1; values outside are clamped where used (mixing), the field keeps what was written.
+  float volume = 1.0f;
+  /// Playback rate, -3..3 (clamped where used): 2 plays twice as fast an octave up, 0.5 half
+  /// as fast an octave down, a negative rate plays backwards. Applies to one-shots too.
+  float pitch = 1.0f;
+  /// Wrap at the clip's end instead of stopping.
+  bool loop = false;
+  /// Silences the source; its position keeps moving.
+  bool mute = false;
+  /// Start the clip each time the source is enabled (on an active object).
+  bool play_on_awake = true;
+
+  /// Starts the clip from its beginning (from its end when the pitch is negative),
+  /// restarting it if it was playing or paused. Ignored (one debug line) without a clip or
+  /// while the source is disabled.
+  void play();
+  /// Stops the clip and every one-shot; the position returns to 0.
+  void stop();
+  /// Holds the clip and the one-shots where they are; is_playing() turns false.
+  void pause();
+  /// Continues a paused clip (and one-shots) from where it was held.
+  void unpause();
+  /// The clip is playing (started, not paused, not at its end, and still the current clip).
+  bool is_playing() const;
+  /// The clip is held by pause().
+  bool is_paused() const { return paused_ && has_voice(); }
+  /// Playback position of the clip in seconds of the clip (0 when stopped).
+  double time() const { return has_voice() ? time_ : 0.0; }
+  /// Moves the playback position (seconds, clamped to the clip's length); only while the clip
+  /// is playing or paused, otherwise ignored.
+  void set_time(double seconds);
+  /// Plays `clip` once on top of whatever the source plays, at `volume_scale` × `volume`.
+  /// One-shots overlap freely and end by themselves; they follow pitch, mute, pause and stop.
+  /// Ignored for an empty clip or a disabled source.
+  void play_one_shot(std::shared_ptr<AudioClip> one_shot, float volume_scale = 1.0f);
+  /// One-shots still sounding.
+  int one_shots_playing() const { return static_cast<int>(one_shots_.size()); }
+
+  ~AudioSource() override;
+  void on_enable() override;
+  void on_disable() override;
+
+ private:
+  friend class AudioSystem;
+  struct OneShot {
+    std::shared_ptr<AudioClip> clip;
+    float volume_scale = 1;
+    double start = 0;  // 0, or the clip's end when started backwards
+    double time = 0;
+    uint64_t voice = 0;
+  };
+  bool has_voice() const { return playing_ && clip && clip == playing_clip_; }
+  void start();
+  void end_clip();
+  /// Advances the clip and the one-shots by `real_dt` seconds of real time.
+  void advance(double real_dt);
+
+  bool playing_ = false;  // started and not stopped (paused counts)
+  bool paused_ = false;
+  double time_ = 0;     // seconds into the clip
+  double start_ = 0;    // where the current voice began (the mixer starts there)
+  uint64_t voice_ = 0;  // the mixer's voice id of the clip; a new one for each start/seek
+  std::shared_ptr<AudioClip> playing_clip_;
+  std::vector<OneShot> one_shots_;
+};
+
+struct AudioVoice;
+class AudioMixer;
+
+/// The audio system: advances every enabled source on the game clock after the update and,
+/// when a device is open, hands the mix to SDL2_mixer (which owns the device). Without a
+/// device it is silent and nothing else changes.
+class AudioSystem : public System {
+ public:
+  /// Opens the sound device when `open_device` is set (the engine passes "not headless").
+  explicit AudioSystem(bool open_device);
+  ~AudioSystem() override;
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  /// The engine's audio system, or nullptr.
+  static AudioSystem* get();
+
+  /// Opens the device through SDL2_mixer (44100 Hz, 16-bit stereo requested) on SDL's current
+  /// audio driver (SDL_AUDIODRIVER: "disk" writes the mix to SDL_DISKAUDIOFILE). On failure
+  /// logs one error line and stays silent. Returns whether a device is open.
+  bool open_device();
+  /// Closes the device (if open) and SDL's audio subsystem; the game goes on silently.
+  void close_device();
+  bool device_open() const { return device_open_; }
+  /// The open device's rate in Hz (44100 when closed).
+  int device_rate() const { return device_rate_; }
+
+  /// Advances every enabled source by the real frame time and publishes the voices to mix.
+  void after_update() override;
+
+  /// Renders the next `frames` frames of the mix as interleaved stereo floats (-1..1) at
+  /// device_rate(): what the device callback plays. Used by the device thread; with no
+  /// device open, tests may call it to hear what the game thread published.
+  void render(float* out, int frames);
+
+  /// Sources that are enabled now (registered by their on_enable), in enable order.
+  static const std::vector<AudioSource*>& sources();
+
+ private:
+  friend class AudioSource;
+  static void add_source(AudioSource* s);
+  static void remove_source(AudioSource* s);
+  static void device_hook(void* self, uint8_t* stream, int len);
+  void publish();
+
+  std::unique_ptr<AudioMixer> mixer_;
+  std::vector<AudioVoice> snapshot_;  // reused each frame
+  std::vector<float> scratch_;        // device thread: float mix before conversion
+  bool device_open_ = false;
+  bool sdl_audio_ = false;  // we initialised SDL's audio subsystem
+  int device_rate_ = AudioClip::default_rate;
+  int device_channels_ = 2;
+  uint16_t device_format_ = 0;
+};
+
+}  // namespace eng

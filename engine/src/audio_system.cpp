@@ -1,0 +1,159 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio_mixer.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/time.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kDeviceRate = 44100;
+constexpr int kDeviceChunk = 1024;  // frames per device callback: ~23 ms
+constexpr int kScratchFrames = 2048;
+
+// Never destroyed: sources still held by the world at exit unregister into it safely.
+std::vector<AudioSource*>& registry() {
+  static auto* sources = new std::vector<AudioSource*>;
+  return *sources;
+}
+
+std::string driver_name() {
+  const char* d = SDL_GetCurrentAudioDriver();
+  return d ? d : (SDL_getenv("SDL_AUDIODRIVER") ? SDL_getenv("SDL_AUDIODRIVER") : "default");
+}
+
+}  // namespace
+
+std::unique_ptr<System> make_audio_system() {
+  return std::make_unique<AudioSystem>(!Engine::get().headless());
+}
+
+AudioSystem::AudioSystem(bool open) : mixer_(std::make_unique<AudioMixer>()) {
+  AudioListener::volume = 1.0f;
+  snapshot_.reserve(128);
+  if (open) open_device();
+}
+
+AudioSystem::~AudioSystem() { close_device(); }
+
+AudioSystem* AudioSystem::get() { return Engine::get().system<AudioSystem>(); }
+
+const std::vector<AudioSource*>& AudioSystem::sources() { return registry(); }
+
+void AudioSystem::add_source(AudioSource* s) {
+  auto& r = registry();
+  if (std::find(r.begin(), r.end(), s) == r.end()) r.push_back(s);
+}
+
+void AudioSystem::remove_source(AudioSource* s) { std::erase(registry(), s); }
+
+bool AudioSystem::open_device() {
+  if (device_open_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error_log(std::string("Audio: no sound device (SDL audio: ") + SDL_GetError() +
+              "); the game plays silently");
+    return false;
+  }
+  sdl_audio_ = true;
+  if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceChunk) != 0) {
+    error_log("Audio: cannot open the sound device on driver \"" + driver_name() + "\" (" +
+              Mix_GetError() + "); the game plays silently");
+    close_device();
+    return false;
+  }
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  if ((format != AUDIO_S16SYS && format != AUDIO_F32SYS) || channels < 1 || rate <= 0) {
+    Mix_CloseAudio();
+    error_log("Audio: the sound device on driver \"" + driver_name() +
+              "\" offers an unusable format; the game plays silently");
+    close_device();
+    return false;
+  }
+  device_rate_ = rate;
+  device_channels_ = channels;
+  device_format_ = format;
+  scratch_.assign(2 * kScratchFrames, 0.0f);
+  device_open_ = true;
+  Mix_HookMusic(&AudioSystem::device_hook, this);
+  debug_log("Audio: driver \"" + driver_name() + "\", " + std::to_string(rate) + " Hz, " +
+            std::to_string(channels) + " channels");
+  return true;
+}
+
+void AudioSystem::close_device() {
+  if (device_open_) {
+    Mix_HookMusic(nullptr, nullptr);  // waits for a running callback
+    Mix_CloseAudio();
+    device_open_ = false;
+  }
+  device_rate_ = AudioClip::default_rate;
+  if (sdl_audio_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_audio_ = false;
+  }
+}
+
+void AudioSystem::after_update() {
+  const double dt = time().unscaled_delta_time;
+  for (AudioSource* s : registry()) s->advance(dt);
+  publish();
+}
+
+void AudioSystem::publish() {
+  const float listener = std::clamp(AudioListener::volume, 0.0f, 1.0f);
+  for (AudioSource* s : registry()) {
+    const float gain = s->mute ? 0.0f : std::clamp(s->volume, 0.0f, 1.0f) * listener;
+    const float pitch = s->pitch;
+    const bool running = !s->paused_;
+    if (s->has_voice()) {
+      snapshot_.push_back({s->voice_, s->playing_clip_, s->start_, gain, pitch, s->loop, running});
+    }
+    for (const AudioSource::OneShot& o : s->one_shots_) {
+      const float g = gain * std::clamp(o.volume_scale, 0.0f, 1.0f);
+      snapshot_.push_back({o.voice, o.clip, o.start, g, pitch, false, running});
+    }
+  }
+  std::sort(snapshot_.begin(), snapshot_.end(),
+            [](const AudioVoice& a, const AudioVoice& b) { return a.id < b.id; });
+  mixer_->publish(snapshot_);
+  snapshot_.clear();
+}
+
+void AudioSystem::render(float* out, int frames) { mixer_->render(out, frames, device_rate_); }
+
+void AudioSystem::device_hook(void* self, uint8_t* stream, int len) {
+  auto& sys = *static_cast<AudioSystem*>(self);
+  const int channels = sys.device_channels_;
+  const bool f32 = sys.device_format_ == AUDIO_F32SYS;
+  const int bytes_per_frame = channels * (f32 ? 4 : 2);
+  int frames = len / bytes_per_frame;
+  int done = 0;
+  while (done < frames) {
+    const int n = std::min(frames - done, kScratchFrames);
+    float* mix = sys.scratch_.data();
+    sys.render(mix, n);
+    for (int i = 0; i < n; ++i) {
+      const float l = mix[2 * i], r = mix[2 * i + 1];
+      for (int c = 0; c < channels; ++c) {
+        const float v = channels == 1 ? 0.5f * (l + r) : c == 0 ? l : c == 1 ? r : 0.0f;
+        const size_t at = static_cast<size_t>(done + i) * channels + c;
+        if (f32) {
+          reinterpret_cast<float*>(stream)[at] = v;
+        } else {
+          reinterpret_cast<int16_t*>(stream)[at] = static_cast<int16_t>(std::lrintf(v * 32767.0f));
+        }
+      }
+    }
+    done += n;
+  }
+}
+
+}  // namespace eng

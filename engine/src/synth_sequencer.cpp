@@ -1,0 +1,332 @@
+// The step sequencer: tracks of text patterns played by instruments or the drum kit, mixed to
+// stereo. A looping song wraps every tail (notes, drum rings, echoes) round to its start, so
+// the clip loops without a seam.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "engine/log.h"
+#include "engine/synth.h"
+
+namespace eng::synth {
+
+namespace {
+
+constexpr float kAccent = 1.4f;  // "!" after a step
+constexpr float kGhost = 0.5f;   // "?" after a step
+constexpr float kSafe = 1.0f - 1e-6f;
+
+struct Step {
+  enum class Kind { rest, tie, hit };
+  Kind kind = Kind::rest;
+  std::vector<float> hz;    // melodic track: the notes of the step
+  std::vector<Drum> drums;  // drum track: the hits of the step
+  float velocity = 1.0f;
+};
+
+bool drum_letter(char c, Drum& d) {
+  switch (c) {
+    case 'k':
+      d = Drum::kick;
+      return true;
+    case 's':
+      d = Drum::snare;
+      return true;
+    case 'h':
+      d = Drum::closed_hat;
+      return true;
+    case 'o':
+      d = Drum::open_hat;
+      return true;
+    case 'c':
+      d = Drum::clap;
+      return true;
+    case 't':
+      d = Drum::low_tom;
+      return true;
+    case 'm':
+      d = Drum::high_tom;
+      return true;
+    case 'x':
+      d = Drum::crash;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Parses one token into `st`; false when some part of it is neither a note nor a drum.
+bool parse_hit(const Track& t, std::string tok, Step& st) {
+  while (!tok.empty() && (tok.back() == '!' || tok.back() == '?')) {
+    st.velocity *= tok.back() == '!' ? kAccent : kGhost;
+    tok.pop_back();
+  }
+  st.kind = Step::Kind::hit;
+  size_t from = 0;
+  while (from <= tok.size()) {
+    size_t plus = tok.find('+', from);
+    if (plus == std::string::npos) plus = tok.size();
+    const std::string part = tok.substr(from, plus - from);
+    Drum d;
+    if (t.drums) {
+      if (part.size() != 1 || !drum_letter(part[0], d)) return false;
+      st.drums.push_back(d);
+    } else {
+      const float hz = note_hz(part);
+      if (hz <= 0) return false;
+      st.hz.push_back(hz);
+    }
+    from = plus + 1;
+  }
+  return true;
+}
+
+std::vector<Step> parse_track(const Track& t) {
+  std::vector<Step> steps;
+  for (const std::string& pattern : t.patterns) {
+    std::istringstream in(pattern);
+    std::string tok;
+    while (in >> tok) {
+      if (tok == "|") continue;
+      Step st;
+      if (tok == "-") {
+        st.kind = Step::Kind::tie;
+      } else if (tok != "." && !parse_hit(t, tok, st)) {
+        warning_log("synth: track '" + t.name + "': \"" + tok + "\" is not a " +
+                    (t.drums ? "drum" : "note") + "; played as a rest");
+        st = Step{};
+      }
+      steps.push_back(std::move(st));
+    }
+  }
+  return steps;
+}
+
+int count_steps(const Track& t) {
+  int n = 0;
+  for (const std::string& pattern : t.patterns) {
+    std::istringstream in(pattern);
+    std::string tok;
+    while (in >> tok)
+      if (tok != "|") ++n;
+  }
+  return n;
+}
+
+// d[i] += g × x[i]. Unrolled by hand so the compiler packs it into vector instructions
+// (the hot loop of a song: every note and hit lands here).
+void add_scaled(float* __restrict d, const float* __restrict x, size_t n, float g) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    d[i] += g * x[i];
+    d[i + 1] += g * x[i + 1];
+    d[i + 2] += g * x[i + 2];
+    d[i + 3] += g * x[i + 3];
+  }
+  for (; i < n; ++i) d[i] += g * x[i];
+}
+
+// Adds `src` × `g` into `dst` from sample `at`, wrapping round the end (loops).
+void add_wrapped(Buffer& dst, const Buffer& src, size_t at, float g) {
+  const size_t n = dst.size();
+  if (n == 0) return;
+  size_t p = at % n, from = 0;
+  while (from < src.size()) {
+    const size_t run = std::min(n - p, src.size() - from);
+    add_scaled(dst.data() + p, src.data() + from, run, g);
+    from += run;
+    p = 0;
+  }
+}
+
+// Adds `src` × `g` into `dst` from sample `at`, growing `dst` (one-shot songs).
+void add_growing(Buffer& dst, const Buffer& src, size_t at, float g) {
+  if (dst.size() < at + src.size()) dst.resize(at + src.size(), 0.0f);
+  add_scaled(dst.data() + at, src.data(), src.size(), g);
+}
+
+// Echo on a loop: repeats that run past the end come back in at the start.
+// `e` is scratch space, reused between tracks.
+void echo_wrapped(Buffer& b, Buffer& e, float delay_seconds, float feedback, float wet) {
+  const size_t n = b.size();
+  const size_t d = samples_for(delay_seconds);
+  if (d == 0 || n == 0) return;
+  feedback = std::clamp(feedback, 0.0f, 0.95f);
+  int repeats = 1;
+  if (feedback > 0)
+    repeats = std::clamp(static_cast<int>(std::ceil(std::log(0.001f) / std::log(feedback))), 1, 20);
+  const size_t end = n + d * static_cast<size_t>(repeats);
+  e.assign(n, 0.0f);
+  // e at time t = x(t - d) + feedback × e(t - d), on a timeline long enough for the tail of
+  // the previous lap to come round.
+  size_t i = d % n, j = 0;  // i = t mod n, j = (t - d) mod n
+  for (size_t t = d; t < end; ++t) {
+    e[i] = b[j] + feedback * e[j];
+    if (++i == n) i = 0;
+    if (++j == n) j = 0;
+  }
+  add_scaled(b.data(), e.data(), n, wet);
+}
+
+// The instrument's filters and drive on a finished sound.
+Buffer colour(Buffer b, const Instrument& ins) {
+  if (ins.high_pass_hz > 0) b = high_pass(std::move(b), ins.high_pass_hz);
+  if (ins.low_pass_hz > 0) b = low_pass(std::move(b), ins.low_pass_hz);
+  if (ins.drive > 0) b = drive(std::move(b), ins.drive);
+  return b;
+}
+
+// One track rendered to mono into `tb` (before echo and pan).
+void render_track(const Song& s, const Track& t, const std::vector<Step>& seq, int steps,
+                  size_t loop_n, Buffer& tb) {
+  const double step = step_seconds(s);
+  const float swing = std::clamp(s.swing, 0.0f, 0.5f);
+  tb.assign(s.loop ? loop_n : 0, 0.0f);
+  std::map<std::pair<float, int>, Buffer> notes;  // (Hz, steps held) → the note at velocity 1
+  std::map<Drum, Buffer> hits;
+  const Instrument& ins = t.instrument;
+  for (int i = 0; i < steps; ++i) {
+    const Step& st = seq[static_cast<size_t>(i) % seq.size()];
+    if (st.kind != Step::Kind::hit) continue;
+    int held = 1;
+    while (i + held < steps &&
+           seq[static_cast<size_t>(i + held) % seq.size()].kind == Step::Kind::tie)
+      ++held;
+    const double start = (i + (i % 2 == 1 ? swing : 0.0f)) * step;
+    const size_t at = static_cast<size_t>(std::llround(start * rate));
+    auto add = [&](const Buffer& b, float g) {
+      if (s.loop)
+        add_wrapped(tb, b, at, g);
+      else
+        add_growing(tb, b, at, g);
+    };
+    if (t.drums) {
+      for (Drum d : st.drums) {
+        auto it = hits.find(d);
+        if (it == hits.end()) it = hits.emplace(d, colour(drum(d, s.kit), ins)).first;
+        add(it->second, ins.volume * st.velocity);
+      }
+    } else {
+      const float hold = static_cast<float>(held * step) * std::clamp(ins.gate, 0.01f, 1.0f);
+      for (float hz : st.hz) {
+        auto it = notes.find({hz, held});
+        if (it == notes.end()) it = notes.emplace(std::pair{hz, held}, note(ins, hz, hold)).first;
+        add(it->second, st.velocity);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+double step_seconds(const Song& s) {
+  const double bpm = s.bpm > 0 ? s.bpm : 120.0;
+  const int per_beat = s.steps_per_beat > 0 ? s.steps_per_beat : 4;
+  return 60.0 / (bpm * per_beat);
+}
+
+int song_steps(const Song& s) {
+  int longest = 0;
+  for (const Track& t : s.tracks) longest = std::max(longest, count_steps(t));
+  return longest * std::max(s.repeats, 1);
+}
+
+double song_length(const Song& s) { return song_steps(s) * step_seconds(s); }
+
+Buffer note(const Instrument& ins, float hz, float hold, float velocity) {
+  hz *= std::exp2(static_cast<float>(ins.octave));
+  hold = std::max(hold, 0.0f);
+  const float len = hold + std::max(ins.env.release, 0.0f);
+  Osc o;
+  o.wave = ins.wave;
+  o.duty = ins.duty;
+  o.hz = hz;
+  o.vibrato_hz = ins.vibrato_hz;
+  o.vibrato_semitones = ins.vibrato_semitones;
+  if (ins.slide_semitones != 0) {
+    o.hz = transpose(hz, ins.slide_semitones);
+    o.hz_end = hz;
+    o.sweep_seconds = ins.slide_seconds;
+  }
+  Buffer b = osc(o, len);
+  if (ins.detune_cents > 0) {
+    Osc o2 = o;
+    const float up = std::exp2(ins.detune_cents / 1200.0f);
+    o2.hz *= up;
+    o2.hz_end *= up;
+    o2.phase = 0.25f;
+    b = mix(gain(std::move(b), 0.6f), osc(o2, len), 0.6f);
+  }
+  if (ins.sub > 0) {
+    Osc sub = o;
+    sub.wave = Wave::sine;
+    sub.hz *= 0.5f;
+    sub.hz_end *= 0.5f;
+    b = mix(std::move(b), osc(sub, len), std::clamp(ins.sub, 0.0f, 1.0f));
+  }
+  b = colour(envelope(std::move(b), ins.env, hold), ins);
+  return gain(std::move(b), ins.volume * velocity);
+}
+
+namespace {
+
+// The song mixed to stereo, before the final level.
+Stereo mix_song(const Song& s) {
+  if (!(s.bpm > 0)) warning_log("synth: a song with tempo <= 0 plays at 120 beats per minute");
+  const int steps = song_steps(s);
+  const size_t loop_n = static_cast<size_t>(std::llround(steps * step_seconds(s) * rate));
+  Stereo out{Buffer(loop_n, 0.0f), Buffer(loop_n, 0.0f)};
+  Buffer tb, scratch;  // reused by every track
+  for (const Track& t : s.tracks) {
+    const std::vector<Step> seq = parse_track(t);
+    if (seq.empty()) continue;
+    render_track(s, t, seq, steps, loop_n, tb);
+    const Instrument& ins = t.instrument;
+    if (ins.echo_seconds > 0 && s.loop) {
+      echo_wrapped(tb, scratch, ins.echo_seconds, ins.echo_feedback, ins.echo_wet);
+    } else if (ins.echo_seconds > 0) {
+      tb = echo(std::move(tb), ins.echo_seconds, ins.echo_feedback, ins.echo_wet);
+    }
+    // Balance as pan() does: the centre is full in both channels.
+    const float p = std::clamp(ins.pan, -1.0f, 1.0f);
+    const float l = std::min(1.0f, 1.0f - p), r = std::min(1.0f, 1.0f + p);
+    if (out.left.size() < tb.size()) {
+      out.left.resize(tb.size(), 0.0f);
+      out.right.resize(tb.size(), 0.0f);
+    }
+    add_scaled(out.left.data(), tb.data(), tb.size(), l);
+    add_scaled(out.right.data(), tb.data(), tb.size(), r);
+  }
+  return out;
+}
+
+// The gain that brings the mix to the song's peak.
+float song_gain(const Song& s, const Stereo& mixed) {
+  const float p = std::max(peak(mixed.left), peak(mixed.right));
+  return p > 0 ? kSafe * std::clamp(s.peak, 0.0f, max_peak) / p : 1.0f;
+}
+
+}  // namespace
+
+Stereo render_song(const Song& s) {
+  Stereo out = mix_song(s);
+  const float g = song_gain(s, out);
+  out.left = gain(std::move(out.left), g);
+  out.right = gain(std::move(out.right), g);
+  return out;
+}
+
+std::shared_ptr<AudioClip> make_song(std::string name, const Song& s) {
+  const Stereo mixed = mix_song(s);
+  const float g = song_gain(s, mixed);
+  const size_t n = mixed.left.size();
+  std::vector<float> interleaved(2 * n);
+  for (size_t i = 0; i < n; ++i) {
+    interleaved[2 * i] = g * mixed.left[i];
+    interleaved[2 * i + 1] = g * mixed.right[i];
+  }
+  return std::make_shared<AudioClip>(std::move(name), 2, std::move(interleaved), rate);
+}
+
+}  // namespace eng::synth

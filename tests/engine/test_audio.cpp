@@ -1,0 +1,379 @@
+// Audio sources on the real-time clock without a device, what the mixer renders from them, the
+// synth's building blocks and the sequencer; and the "disk" driver writing the mix to a file.
+#include <engine/audio.h>
+#include <engine/object.h>
+#include <engine/synth.h>
+#include <engine/time.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include <unistd.h>
+
+#include "engine_fixture.h"
+
+namespace {
+
+namespace synth = eng::synth;
+using synth::Buffer;
+using synth::Wave;
+
+std::shared_ptr<eng::AudioClip> sine_clip(float seconds, float hz = 441.0f) {
+  return synth::make_clip("sine", synth::tone(Wave::sine, hz, seconds, 0.5f));
+}
+
+float rms(const float* s, size_t n, size_t stride = 1) {
+  double sum = 0;
+  size_t count = 0;
+  for (size_t i = 0; i < n; i += stride, ++count) sum += double(s[i]) * s[i];
+  return count ? static_cast<float>(std::sqrt(sum / count)) : 0.0f;
+}
+float rms(const Buffer& b) { return rms(b.data(), b.size()); }
+
+class AudioTest : public EngineTest {
+ protected:
+  eng::AudioSource& speaker(std::shared_ptr<eng::AudioClip> clip, bool loop = false) {
+    auto* o = eng::GameObject::create("speaker");
+    auto& s = o->add_component<eng::AudioSource>();  // enabled with no clip: nothing plays
+    s.clip = std::move(clip);
+    s.loop = loop;
+    return s;
+  }
+  // Publishes this frame's state and renders `frames` stereo frames of the mix.
+  std::vector<float> mix_after_frame(int frames_to_render) {
+    frames(1);
+    std::vector<float> out(2 * static_cast<size_t>(frames_to_render));
+    eng::AudioSystem::get()->render(out.data(), frames_to_render);
+    return out;
+  }
+};
+
+TEST_F(AudioTest, PlaybackRunsOnRealFrameTimeAndStopsAtTheEnd) {
+  ASSERT_NE(eng::AudioSystem::get(), nullptr);
+  EXPECT_FALSE(eng::AudioSystem::get()->device_open()) << "headless opens no device";
+  auto& s = speaker(sine_clip(1.0f));
+  s.play();
+  EXPECT_TRUE(s.is_playing());
+  EXPECT_DOUBLE_EQ(s.time(), 0.0);
+  run_for(0.5);
+  EXPECT_NEAR(s.time(), 0.5, 1e-4);
+  eng::time().time_scale = 0;  // a paused game does not hold its sounds
+  run_for(0.25);
+  EXPECT_NEAR(s.time(), 0.75, 1e-4);
+  eng::time().time_scale = 1;
+  run_for(0.3);
+  EXPECT_FALSE(s.is_playing()) << "a non-looping clip stops at its end";
+  EXPECT_DOUBLE_EQ(s.time(), 0.0);
+}
+
+TEST_F(AudioTest, PitchSetsHowFastTheClipRuns) {
+  struct Case {
+    float pitch;
+    double ends_after;  // real seconds
+  };
+  for (Case c : {Case{1, 1.0}, Case{2, 0.5}, Case{0.5, 2.0}, Case{-1, 1.0}, Case{7, 1.0 / 3}}) {
+    auto& s = speaker(sine_clip(1.0f));
+    s.pitch = c.pitch;
+    s.play();
+    if (c.pitch < 0) {
+      EXPECT_NEAR(s.time(), 1.0, 1e-6) << "backwards starts at the end";
+    }
+    run_for(c.ends_after - 2.0 / 60);
+    EXPECT_TRUE(s.is_playing()) << "pitch " << c.pitch;
+    run_for(3.0 / 60);
+    EXPECT_FALSE(s.is_playing()) << "pitch " << c.pitch;
+  }
+}
+
+TEST_F(AudioTest, LoopWrapsPauseHoldsStopResets) {
+  auto& s = speaker(sine_clip(1.0f), true);
+  s.play();
+  run_for(1.25);
+  EXPECT_TRUE(s.is_playing());
+  EXPECT_NEAR(s.time(), 0.25, 1e-4);
+  s.pause();
+  EXPECT_FALSE(s.is_playing());
+  EXPECT_TRUE(s.is_paused());
+  run_for(0.5);
+  EXPECT_NEAR(s.time(), 0.25, 1e-4) << "pause holds the position";
+  s.unpause();
+  run_for(0.5);
+  EXPECT_NEAR(s.time(), 0.75, 1e-4);
+  s.set_time(0.1);
+  EXPECT_NEAR(s.time(), 0.1, 1e-9);
+  s.play();
+  EXPECT_DOUBLE_EQ(s.time(), 0.0) << "play restarts";
+  run_for(0.2);
+  s.stop();
+  EXPECT_FALSE(s.is_playing());
+  EXPECT_DOUBLE_EQ(s.time(), 0.0);
+  run_for(0.2);
+  EXPECT_DOUBLE_EQ(s.time(), 0.0);
+}
+
+TEST_F(AudioTest, DisabledSourceStopsAndReplaysOnAwake) {
+  auto& s = speaker(sine_clip(1.0f), true);
+  s.play();
+  run_for(0.2);
+  s.set_enabled(false);
+  EXPECT_FALSE(s.is_playing());
+  s.play();
+  EXPECT_FALSE(s.is_playing()) << "a disabled source cannot play";
+  s.set_enabled(true);  // play_on_awake
+  EXPECT_TRUE(s.is_playing());
+  EXPECT_DOUBLE_EQ(s.time(), 0.0);
+  s.game_object()->set_active(false);
+  EXPECT_FALSE(s.is_playing());
+  s.play_on_awake = false;
+  s.game_object()->set_active(true);
+  EXPECT_FALSE(s.is_playing());
+  s.play();
+  s.clip = sine_clip(2.0f);
+  EXPECT_FALSE(s.is_playing()) << "another clip stops the one playing";
+}
+
+TEST_F(AudioTest, OneShotsOverlapAndEndOnTheirOwn) {
+  auto& s = speaker(sine_clip(1.0f));
+  s.play_one_shot(sine_clip(0.2f));
+  s.play_one_shot(sine_clip(0.5f), 0.5f);
+  s.play_one_shot(nullptr);
+  EXPECT_EQ(s.one_shots_playing(), 2);
+  EXPECT_FALSE(s.is_playing()) << "one-shots are not the channel's clip";
+  run_for(0.3);
+  EXPECT_EQ(s.one_shots_playing(), 1);
+  s.pause();
+  run_for(0.5);
+  EXPECT_EQ(s.one_shots_playing(), 1) << "pause holds one-shots too";
+  s.unpause();
+  run_for(0.25);
+  EXPECT_EQ(s.one_shots_playing(), 0);
+  s.play_one_shot(sine_clip(0.5f));
+  s.stop();
+  EXPECT_EQ(s.one_shots_playing(), 0);
+}
+
+TEST_F(AudioTest, MixFollowsVolumeMuteListenerAndPause) {
+  auto& s = speaker(sine_clip(2.0f), true);
+  s.play();
+  const float full = rms(mix_after_frame(2048));  // a 0.5 sine: about 0.35
+  EXPECT_NEAR(full, 0.5f / std::sqrt(2.0f), 0.03f);
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    float expected;  // share of the full level
+  };
+  const Case cases[] = {
+      {"volume 0.5", [&] { s.volume = 0.5f; }, 0.5f},
+      {"volume above 1 is clamped", [&] { s.volume = 4.0f; }, 1.0f},
+      {"mute", [&] { s.mute = true; }, 0.0f},
+      {"unmute", [&] { s.mute = false; }, 1.0f},
+      {"listener 0.25", [&] { eng::AudioListener::volume = 0.25f; }, 0.25f},
+      {"listener 1", [&] { eng::AudioListener::volume = 1.0f; }, 1.0f},
+      {"pause", [&] { s.pause(); }, 0.0f},
+      {"unpause", [&] { s.unpause(); }, 1.0f},
+      {"stop", [&] { s.stop(); }, 0.0f},
+  };
+  for (const Case& c : cases) {
+    c.set();
+    mix_after_frame(1024);  // the gain glides to its new value within 10 ms
+    std::vector<float> out(2 * 2048);
+    eng::AudioSystem::get()->render(out.data(), 2048);
+    EXPECT_NEAR(rms(out) / full, c.expected, 0.05f) << c.what;
+  }
+}
+
+TEST_F(AudioTest, MixPlaysAtThePitch) {
+  auto crossings = [](const std::vector<float>& v) {
+    int n = 0;
+    for (size_t i = 2; i < v.size(); i += 2) n += (v[i - 2] < 0) != (v[i] < 0);
+    return n;
+  };
+  auto& s = speaker(sine_clip(2.0f, 441.0f), true);
+  s.play();
+  const int at_1 = crossings(mix_after_frame(4410));  // 0.1 s of 441 Hz: 88 crossings
+  EXPECT_NEAR(at_1, 88, 2);
+  s.pitch = 2.0f;
+  mix_after_frame(512);
+  std::vector<float> out(2 * 4410);
+  eng::AudioSystem::get()->render(out.data(), 4410);
+  EXPECT_NEAR(crossings(out), 176, 3);
+}
+
+TEST(SynthPitch, NoteNames) {
+  struct Case {
+    const char* note;
+    float hz;
+  };
+  for (Case c :
+       {Case{"A4", 440.0f}, Case{"C4", 261.626f}, Case{"c4", 261.626f}, Case{"A#4", 466.164f},
+        Case{"Bb4", 466.164f}, Case{"E2", 82.407f}, Case{"C-1", 8.176f}, Case{"60", 261.626f},
+        Case{"H2", 0.0f}, Case{"C", 0.0f}, Case{"", 0.0f}, Case{"A4x", 0.0f}}) {
+    EXPECT_NEAR(synth::note_hz(c.note), c.hz, 0.01f) << c.note;
+  }
+  EXPECT_NEAR(synth::transpose(440.0f, 12.0f), 880.0f, 1e-3f);
+  const float loop = synth::whole_cycles(55.0f, 1.0f);
+  EXPECT_NEAR(loop * 55.0f, std::round(loop * 55.0f), 1e-4f);
+}
+
+TEST(SynthFilters, PassTheirBandAndCutTheOther) {
+  const Buffer low = synth::tone(Wave::sine, 100, 0.5f), high = synth::tone(Wave::sine, 8000, 0.5f);
+  const float l = rms(low), h = rms(high);
+  EXPECT_GT(rms(synth::low_pass(low, 800)) / l, 0.9f);
+  EXPECT_LT(rms(synth::low_pass(high, 800, 2)) / h, 0.05f);
+  EXPECT_LT(rms(synth::high_pass(low, 2000, 2)) / l, 0.05f);
+  EXPECT_GT(rms(synth::high_pass(high, 2000)) / h, 0.9f);
+  EXPECT_GT(rms(synth::band_pass(synth::tone(Wave::sine, 1000, 0.5f), 1000, 4)) / l, 0.9f);
+  EXPECT_LT(rms(synth::band_pass(low, 1000, 4)) / l, 0.1f);
+}
+
+// A few of the kind of clips the game is made of, built only from the public parts.
+TEST(SynthClips, AreAudibleBelowFullScaleAndAsLongAsBuilt) {
+  using namespace synth;
+  struct Case {
+    const char* name;
+    Buffer sound;
+    float seconds;
+  };
+  const float hum_len = whole_cycles(55, 1.0f);
+  const Case cases[] = {
+      {"click",
+       mix(envelope(sweep(Wave::square, 1800, 900, 0.04f), {0.001f, 0.03f, 0, 0}, 0.04f),
+           decay(high_pass(noise(0.01f, 3), 3000), 0.01f), 0.5f),
+       0.04f},
+      {"blast",
+       layer({decay(low_pass_sweep(noise(1.2f, 9, 3.0f), 4000, 150, 2), 1.1f),
+              decay(sweep(Wave::sine, 110, 35, 1.0f, 2.0f), 0.9f)}),
+       1.2f},
+      {"engine hum",
+       low_pass(drive(layer({tone(Wave::saw, 55, hum_len, 0.6f),
+                             tone(Wave::square, 110, hum_len, 0.3f)}),
+                      0.5f),
+                900),
+       hum_len},
+      {"shout",
+       fade_out(envelope(vowel(osc({.wave = Wave::saw,
+                                    .hz = 260,
+                                    .hz_end = 190,
+                                    .vibrato_hz = 6,
+                                    .vibrato_semitones = 0.4f},
+                                   0.5f),
+                               'a'),
+                         {0.03f, 0.1f, 0.8f, 0.15f}, 0.35f),
+                0.05f),
+       0.5f},
+      {"coin",
+       concat(
+           {note({.wave = Wave::square, .env = {0.002f, 0.05f, 0.5f, 0.02f}}, note_hz("B5"), 0.06f),
+            note({.wave = Wave::square, .env = {0.002f, 0.1f, 0.4f, 0.2f}}, note_hz("E6"), 0.2f)}),
+       0.08f + 0.4f},
+      {"every drum",
+       concat({drum(Drum::kick), drum(Drum::snare), drum(Drum::closed_hat), drum(Drum::open_hat),
+               drum(Drum::clap), drum(Drum::low_tom), drum(Drum::high_tom), drum(Drum::crash)}),
+       0.4f + 0.2f + 0.05f + 0.35f + 0.25f + 0.35f + 0.35f + 1.5f},
+  };
+  for (const Case& c : cases) {
+    auto clip = make_clip(c.name, c.sound, 1.0f);  // asks for more than max_peak: still capped
+    EXPECT_NEAR(clip->length(), c.seconds, 1e-3) << c.name;
+    EXPECT_LE(clip->peak(), max_peak) << c.name;
+    EXPECT_GT(rms(clip->samples().data(), clip->samples().size()), 0.02f) << c.name;
+  }
+}
+
+TEST(SynthSequencer, LoopIsAsLongAsItsStepsAndWrapsItsTails) {
+  using namespace synth;
+  Song song;
+  song.bpm = 120;  // sixteenths of 0.125 s
+  song.swing = 0.1f;
+  song.tracks.push_back({"drums", {}, true, {"k . h . s . h . | k k h . s! . h h?"}});
+  Instrument bass{.wave = Wave::saw,
+                  .env = {0.005f, 0.1f, 0.6f, 0.05f},
+                  .volume = 0.4f,
+                  .sub = 0.5f,
+                  .low_pass_hz = 700};
+  song.tracks.push_back({"bass",
+                         bass,
+                         false,
+                         {"C2 - . C2 . . Eb2 . F2 - . F2 . . G2 Bb2",
+                          "Ab1 - . Ab1 . . C2 . Bb1 - . Bb1 . . G1 Bb1"}});
+  Instrument lead{.wave = Wave::square,
+                  .duty = 0.25f,
+                  .volume = 0.25f,
+                  .detune_cents = 8,
+                  .vibrato_hz = 5,
+                  .vibrato_semitones = 0.2f,
+                  .pan = -0.3f,
+                  .echo_seconds = 0.375f};
+  song.tracks.push_back({"lead",
+                         lead,
+                         false,
+                         {"G4 - - Eb4 | F4 - G4 . | C5+G4 - - - | . . Bb4 A4?",
+                          "G4 - - Eb4 | F4 - D4 . | C4 - - - | - - - .",
+                          "Eb4 - F4 - | G4 - Bb4 - | C5 - - - | . . . . | X9 . . ."}});
+  song.repeats = 4;  // the lead's 52 steps are the longest: 208 steps, 26 s
+  EXPECT_EQ(song_steps(song), 208);
+  EXPECT_NEAR(song_length(song), 26.0, 1e-9);
+  auto music = make_song("theme", song);
+  EXPECT_EQ(music->channels(), 2);
+  EXPECT_NEAR(music->length(), song_length(song), 1.0 / rate);
+  EXPECT_LE(music->peak(), max_peak);
+  EXPECT_GT(rms(music->samples().data(), music->samples().size()), 0.05f);
+
+  // One long note on the last step: in a loop its tail sounds at the start, in a one-shot it
+  // rings on past the end.
+  Song tail;
+  tail.tracks.push_back({"pad",
+                         {.wave = Wave::triangle, .env = {0.01f, 0.1f, 0.8f, 0.5f}},
+                         false,
+                         {". . . . . . . C4"}});
+  auto looped = make_song("loop", tail);
+  tail.loop = false;
+  auto sting = make_song("sting", tail);
+  EXPECT_NEAR(looped->length(), 1.0, 1.0 / rate);
+  EXPECT_GT(rms(looped->samples().data(), 2 * 4410), 0.05f) << "the tail came round";
+  EXPECT_NEAR(sting->length(), 1.0 + 0.5, 0.01);
+  EXPECT_LT(rms(sting->samples().data(), 2 * 4410), 1e-6f);
+}
+
+// SDL's "disk" driver writes the mix to a raw file (16-bit stereo) in real time.
+TEST_F(AudioTest, DiskDriverWritesTheMix) {
+  const std::string file = (std::filesystem::temp_directory_path() /
+                            ("dirtline_disk_" + std::to_string(getpid()) + ".raw"))
+                               .string();
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  eng::AudioSystem& sys = *eng::AudioSystem::get();
+  const bool opened = sys.open_device();
+  if (before) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  if (!opened) GTEST_SKIP() << "SDL has no disk audio driver here";
+  auto& s = speaker(sine_clip(1.0f), true);
+  s.play();
+  for (int i = 0; i < 40; ++i) {
+    frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  sys.close_device();
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove(file);
+  std::vector<int16_t> pcm(bytes.size() / 2);
+  std::memcpy(pcm.data(), bytes.data(), pcm.size() * 2);
+  ASSERT_FALSE(pcm.empty());
+  int loudest = 0;
+  for (int16_t v : pcm) loudest = std::max(loudest, std::abs(int(v)));
+  EXPECT_GT(loudest, 8000) << "a 0.5 sine is in the file";
+}
+
+}  // namespace
