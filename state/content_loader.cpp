@@ -1,0 +1,62 @@
+#include "state/content_loader.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#ifndef DIRTLINE_CONTENT_DIR
+#define DIRTLINE_CONTENT_DIR "content"
+#endif
+
+std::string ContentLoader::content_dir() {
+  const char* env = std::getenv("DIRTLINE_CONTENT");
+  if (env && *env) return env;
+  return DIRTLINE_CONTENT_DIR;
+}
+
+std::string ContentLoader::path_in(const std::string& dir, std::string_view relative) {
+  if (dir.empty()) return std::string(relative);
+  if (dir.back() == '/') return dir + std::string(relative);
+  return dir + "/" + std::string(relative);
+}
+
+ContentResult<std::string> ContentLoader::read_text(const std::string& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec))
+    return ContentResult<std::string>::failure(file + ": cannot be read (it is a folder)");
+  errno = 0;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::string reason = errno ? std::strerror(errno) : "cannot open";
+    return ContentResult<std::string>::failure(file + ": cannot be read (" + reason + ")");
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return ContentResult<std::string>::failure(file + ": cannot be read (I/O error)");
+  return ContentResult<std::string>::success(text.str());
+}
+
+ContentResult<nlohmann::json> ContentLoader::parse_json(const std::string& file,
+                                                        const std::string& text) {
+  try {
+    return ContentResult<nlohmann::json>::success(
+        nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true));
+  } catch (const nlohmann::json::exception& e) {
+    // The library's message starts with its own id ("[json.exception.parse_error.101] ");
+    // the rest says where and what ("parse error at line 3, column 5: ...").
+    std::string what = e.what();
+    auto close = what.find("] ");
+    if (what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
+      what = what.substr(close + 2);
+    return ContentResult<nlohmann::json>::failure(file + ": invalid JSON: " + what);
+  }
+}
+
+ContentResult<nlohmann::json> ContentLoader::read_json(const std::string& file) {
+  auto text = read_text(file);
+  if (!text) return ContentResult<nlohmann::json>::failure(text.error());
+  return parse_json(file, text.value());
+}

@@ -1,0 +1,27 @@
+#pragma once
+// ContentLoader: where the game's data files live and how one is read. The content folder is
+// the one the build names (DIRTLINE_CONTENT_DIR) unless the environment variable
+// DIRTLINE_CONTENT names another. Files are JSON with // and /* */ comments allowed.
+//
+// Nothing here throws: a file that is missing, unreadable or not valid JSON gives an error
+// result whose line names the file and the problem.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "state/content_result.h"
+
+class ContentLoader {
+ public:
+  /// The content folder: $DIRTLINE_CONTENT when set and not empty, else the build's folder.
+  static std::string content_dir();
+  /// `dir` + "/" + `relative`.
+  static std::string path_in(const std::string& dir, std::string_view relative);
+
+  /// The whole text of `file`; error line "<file>: cannot be read (<reason>)".
+  static ContentResult<std::string> read_text(const std::string& file);
+  /// `text` parsed as JSON with comments; error line "<file>: invalid JSON: <where/what>".
+  static ContentResult<nlohmann::json> parse_json(const std::string& file, const std::string& text);
+  /// read_text then parse_json.
+  static ContentResult<nlohmann::json> read_json(const std::string& file);
+};
