@@ -1,0 +1,228 @@
+#pragma once
+// BikeController: the component on the chassis of every racing bike, the player's and each
+// computer rider's. The chassis is a rigid body with two wheel bodies held by sprung wheel
+// joints. The bike is driven by a force along the line from the rear to the front wheel, leans
+// by having its angular velocity set, and is pulled toward level a little every physics step.
+//
+// The implementation is split by concern:
+//   bike_controller.cpp         construction, before the first frame, the physics step frame
+//   bike_controller_player.cpp  the player's touch buttons, release rule, ground contact, lean
+//   bike_controller_drive.cpp   drive force, speed cap, levelling, visual suspension
+//   bike_controller_boost.cpp   booster run, finish freeze, extra force
+//   bike_controller_sound.cpp   engine sound pitch and volume, hazard hold
+//   bike_controller_ai.cpp      the computer rider's branch
+//   bike_controller_crash.cpp   break apart, wreck push and reset
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/physics3d.h"
+#include "engine/physics_types.h"
+#include "engine/sequence.h"
+#include "engine/world.h"
+
+namespace eng {
+class AudioSource;
+class Camera;
+class GameObject;
+class Rigidbody2D;
+class Text;
+}  // namespace eng
+
+class ParticleEmitter;
+class SkidTrail;
+class StuntController;
+class SmoothFollow;
+
+class BikeController : public eng::Component {
+ public:
+  /// Who rides a bike.
+  enum class controlType { PLAYER = 0, AI = 1 };
+  /// Computer-rider strength.
+  enum class Difficulty { easy = 0, medium = 1, hard = 2, extrahard = 3 };
+
+  /// The bike that started last (every bike writes itself here before its first frame).
+  static inline eng::InstanceSlot<BikeController> instance;
+
+  // --- set by the bike builder ---
+  controlType controltype = controlType::PLAYER;
+  /// Computer rider strength (race setup overwrites it for a two-racer race's opponent).
+  Difficulty difficulty = Difficulty::easy;
+  /// Drive-force multiplier: the drive pushes with `_vertical` × `speed` N along the bike.
+  int speed = 0;
+  /// The two wheel bodies; each wheel object has a CircleCollider2D and its drawing.
+  eng::Rigidbody2D* frontwheel = nullptr;
+  eng::Rigidbody2D* backwheel = nullptr;
+  /// Marker whose local x, y become the chassis centre of mass.
+  eng::GameObject* COM = nullptr;
+  /// Exhaust / boost trail; carries a ParticleEmitter.
+  eng::GameObject* trailObject = nullptr;
+  /// Engine sound.
+  eng::AudioSource* groundedSource = nullptr;
+  /// Tyre skid trail.
+  SkidTrail* skidTrailRenderer = nullptr;
+  /// Dust thrown while the rear wheel touches ground.
+  eng::GameObject* dirtParticleEffect = nullptr;
+  /// Visible front fork (follows the front wheel) and rear swing arm (turned to the rear wheel).
+  eng::GameObject* FSuspension = nullptr;
+  eng::GameObject* BWheelRod = nullptr;
+  /// Bike body drawing, riding rider, loose rider shown after a crash.
+  eng::GameObject* bikeBody = nullptr;
+  eng::GameObject* bikeManChar = nullptr;
+  eng::GameObject* dummyChar = nullptr;
+  /// Debug speed read-out; optional.
+  eng::Text* Speed_txt = nullptr;
+  /// Origin and frame of the computer rider's terrain probes.
+  eng::GameObject* rayCastPivote = nullptr;
+  /// Bounds of the levelling clamp (quaternion z component, see the levelling pull).
+  float minRotationZ = -90;
+  float maxRotationZ = 90;
+  /// Booster force per booster iteration, N.
+  float BoostSpeed = 1500;
+
+  // --- run-time state ---
+  bool enableControlls = false;
+  /// The last throttle action was braking: releasing every touch then zeroes the throttle.
+  bool stopRace = true;
+  /// Rear wheel off the ground; blocks the jump.
+  bool inair = false;
+  /// Lean input, -2 … 2; negative leans back (nose up).
+  float _horizontal = 0;
+  /// Throttle, multiplier of the drive force; -2 … 2.5 from the buttons, 22.5 while boosting.
+  float _vertical = 0;
+  /// Angular velocity to impose, degrees per second (`_horizontal` × -120 of the last step).
+  float angvel = 0;
+  /// Unit vector from the rear wheel body to the front wheel body, this step.
+  eng::Vec2 BikeDirection;
+  /// Radius of the front wheel's collider, world units.
+  float wheelradius = 0;
+  /// This step's ground probes; a wheel is grounded when its hit has a collider.
+  eng::RaycastHit2D rayHit_front;
+  eng::RaycastHit2D rayHit_back;
+  /// The last touch-button hit.
+  eng::RaycastHit3D hit;
+  /// Camera of the touch-controls overlay (player only).
+  eng::Camera* UICamera = nullptr;
+  /// The particle emitter of `trailObject`.
+  ParticleEmitter* particleSystems = nullptr;
+  /// The stunt animator on the same object.
+  StuntController* stuntController = nullptr;
+  /// While 1 the player branch does nothing.
+  int holded = 0;
+  bool Isbooster = false;
+  bool isFreez = false;
+  /// Consecutive airborne physics steps of the player's bike, 0 … 14.
+  int stuntBtnCount = 0;
+  bool stuntonetime = false;
+  bool idleOneTime = false;
+  /// Raised when the player's bike lands on its rear wheel during a stunt.
+  bool isDestroy = false;
+  bool reachedFinish = false;
+  /// Front wheel, rear wheel and body of the player's bike.
+  std::vector<eng::GameObject*> bikeParts;
+  /// Gates the rider's numbered poses; never raised in a race.
+  bool needCharAnimation = false;
+
+  // --- computer rider ---
+  /// Slow (x velocity at most 1) in the latest grounded step.
+  bool isAiStrucked = false;
+  /// Seconds accumulated while stuck; cleared by the recovery sequence.
+  float aiStruckedCount = 0;
+  /// A stunt was started in the current high-air phase.
+  bool aiStunts = false;
+  /// While raised the rider is not driven at all.
+  bool aiCrashed = false;
+
+  // --- crash sequence ---
+  bool blastEff = false;
+  /// World position of `bikeBody` when the bike broke.
+  eng::Vec3 bikeDestroyPos;
+  eng::GameObject* instantiatedBikeBody = nullptr;
+  eng::GameObject* wheel1 = nullptr;
+  eng::GameObject* wheel2 = nullptr;
+  eng::Rigidbody2D* wheel1rb2D = nullptr;
+  eng::Rigidbody2D* wheel2rb2D = nullptr;
+  /// Fire effect template (taken from GameManager when the bike breaks).
+  eng::Prefab fireEffect;
+  SmoothFollow* smoothfolow = nullptr;
+
+  // --- operations ---
+  /// The drive: when the chassis's x velocity lies in [-15, 18], pushes the chassis with
+  /// `_vertical` × `BikeDirection` × `force` (N) for this step.
+  void ApplyTorqueBike(int force);
+  /// Starts a booster run (200 iterations, one per 0.01 s) unless one is running.
+  void SetBoosterForce();
+  /// Sets `speed` to `totalforce` and restores it with ResetForce after `delay` seconds.
+  void AddExtraForce(int totalforce, float delay);
+  /// `speed` = 1500.
+  void ResetForce();
+  /// The finish freeze: after `delay` s the bike is set level, 0.1 s later level again, its
+  /// x locked and `isFreez` raised. Ends at once when `isFreez` is already raised.
+  eng::Sequence FreezPlayer(float delay);
+  /// Disables the engine sound source.
+  void EngineSoundDisable();
+  /// Does nothing.
+  void EngineSound();
+  /// Lean-back pose: LeanBackwardStunt on the stunt controller, raises `stuntonetime`.
+  void StuntOneTime();
+  /// Seated idle pose: SittingIdle on the stunt controller, raises `idleOneTime`.
+  void IdleOneTime();
+  /// Computer rider's recovery: after `delay` s clears `aiStruckedCount` and `isAiStrucked`.
+  eng::Sequence UnFreezAi(float delay);
+  /// A random stunt through the stunt controller.
+  void PerFormAiStunts();
+  /// Breaks the bike apart into loose pieces with fire; the reset follows 2.5 s later.
+  void DestroyBikeOnce();
+  void RemoveBlastEff();
+  void EnableResettingImg();
+  /// Puts the bike back, level, where it broke.
+  void ResetBike();
+  /// Raises `isDestroy`.
+  void DestroyOnce();
+  /// Does nothing.
+  void DestroyBike();
+
+  // --- read-outs for the game and tests ---
+  /// The chassis body (nullptr before the first frame).
+  eng::Rigidbody2D* chassis() const { return body_; }
+  bool front_grounded() const { return static_cast<bool>(rayHit_front); }
+  bool back_grounded() const { return static_cast<bool>(rayHit_back); }
+
+  /// Resource path of the touch-controls overlay.
+  static constexpr const char* kControlsResource = "UICamera(Controls)";
+
+ protected:
+  void on_create() override;
+  void on_start() override;
+  void on_fixed_update() override;
+  void on_update() override;
+  void on_late_update() override;
+
+ private:
+  // physics step pieces (one file per concern)
+  void probe_ground();
+  void player_step();
+  void player_boost();
+  void player_buttons();
+  void player_release();
+  bool player_ground_contact();
+  void player_lean();
+  void ai_step();
+  void update_suspension_visuals();
+  void show_speed();
+  void cap_speed();
+  void level_pull();
+  void set_trail_colour();
+  void set_trail_shown(bool on);
+  void enable_engine_sound();
+  void swap_jump_and_stunt(bool airborne_long);
+  void engine_sound_frame();
+  void crash_frame();
+  void hazard_hold();
+  void create_controls_overlay();
+  eng::Sequence booster_run();
+  /// The touch-button name this pixel hits on the overlay, or nullptr.
+  const char* button_at(eng::Vec2 pixel);
+
+  eng::Rigidbody2D* body_ = nullptr;
+};
