@@ -1,0 +1,45 @@
+#pragma once
+// Physics2D: the game's questions and settings for the 2D physics world — gravity, ray casts,
+// overlap tests and ignored collider pairs. Every call is safe without a physics world
+// (it then answers "nothing").
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/physics_types.h"
+
+namespace eng {
+
+class Physics2D {
+ public:
+  /// Box2D solver passes per step.
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+
+  /// World gravity, units/s² (default 0, -9.81).
+  static Vec2 gravity();
+  static void set_gravity(Vec2 g);
+
+  /// The closest collider along a ray from `origin` in `direction` (any length, not zero)
+  /// within `distance` units. Only colliders whose object layer is in `layer_mask`
+  /// (bit 1 << layer) count; triggers only when `hit_triggers`. A ray that starts inside a
+  /// solid shape does not hit that shape, except that a surface at most 0.04 units behind the
+  /// origin counts as hit at distance 0 (a probe from a resting wheel's bottom finds the
+  /// ground it has sunk into by a hair). Terrain chains are hit from above only.
+  static RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = kInfiniteDistance,
+                              uint32_t layer_mask = kAllLayers, bool hit_triggers = false);
+  /// One collider overlapping the circle (nullptr: none).
+  static Collider2D* overlap_circle(Vec2 center, float radius, uint32_t layer_mask = kAllLayers,
+                                    bool hit_triggers = false);
+  /// Every collider overlapping the circle, each once.
+  static std::vector<Collider2D*> overlap_circle_all(Vec2 center, float radius,
+                                                     uint32_t layer_mask = kAllLayers,
+                                                     bool hit_triggers = false);
+
+  /// Makes two colliders pass through each other (triggers included), or touch again.
+  /// Lasts until either is destroyed.
+  static void ignore_collision(Collider2D* a, Collider2D* b, bool ignore = true);
+  static bool get_ignore_collision(const Collider2D* a, const Collider2D* b);
+};
+
+}  // namespace eng

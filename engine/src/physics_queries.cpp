@@ -1,0 +1,161 @@
+// Physics2D: gravity, ray casts, overlap tests and ignored pairs, answered by the physics
+// world after it has caught up with the scene.
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/object.h"
+#include "engine/physics2d.h"
+#include "engine/rigidbody2d.h"
+#include "physics_internal.h"
+
+namespace eng {
+
+using physics_detail::collider_of;
+using physics_detail::from_b2;
+using physics_detail::to_b2;
+
+namespace {
+
+// Rays longer than this are cut here (Box2D works in finite lengths).
+constexpr float kLongestRay = 1.0e5f;
+// A resting wheel sinks a little into the skin of what it rests on, so a probe that starts
+// at the wheel's bottom starts just behind that surface. Rays start this far back and count
+// a surface up to this far behind their origin as hit at distance 0.
+constexpr float kRayLeadIn = 0.04f;
+
+bool accepts(const b2Fixture* f, uint32_t layer_mask, bool hit_triggers) {
+  const Collider2D* c = collider_of(f);
+  if (!c || !c->game_object()) return false;
+  if (f->IsSensor() && !hit_triggers) return false;
+  const uint32_t bit = 1u << (static_cast<uint32_t>(c->game_object()->layer) & 31u);
+  return (layer_mask & bit) != 0;
+}
+
+class ClosestRay : public b2RayCastCallback {
+ public:
+  ClosestRay(uint32_t mask, bool triggers) : mask_(mask), triggers_(triggers) {}
+  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
+    if (!accepts(f, mask_, triggers_)) return -1;  // look past it
+    hit = f;
+    point_ = point;
+    normal_ = normal;
+    fraction_ = fraction;
+    return fraction;  // only nearer hits from now on
+  }
+  b2Fixture* hit = nullptr;
+  b2Vec2 point_, normal_;
+  float fraction_ = 0;
+
+ private:
+  uint32_t mask_;
+  bool triggers_;
+};
+
+class CircleOverlap : public b2QueryCallback {
+ public:
+  CircleOverlap(Vec2 c, float r, uint32_t mask, bool triggers, bool first_only)
+      : mask_(mask), triggers_(triggers), first_only_(first_only) {
+    circle_.m_p = to_b2(c);
+    circle_.m_radius = r;
+  }
+  bool ReportFixture(b2Fixture* f) override {
+    if (!f->GetBody()->IsEnabled() || !accepts(f, mask_, triggers_)) return true;
+    Collider2D* c = collider_of(f);
+    if (seen_.count(c)) return true;
+    const b2Shape* shape = f->GetShape();
+    for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+      if (b2TestOverlap(&circle_, 0, shape, child, b2Transform(b2Vec2(0, 0), b2Rot(0)),
+                        f->GetBody()->GetTransform())) {
+        seen_.insert(c);
+        found.push_back(c);
+        return !first_only_;
+      }
+    }
+    return true;
+  }
+  b2AABB box() const {
+    b2AABB a;
+    a.lowerBound = circle_.m_p - b2Vec2(circle_.m_radius, circle_.m_radius);
+    a.upperBound = circle_.m_p + b2Vec2(circle_.m_radius, circle_.m_radius);
+    return a;
+  }
+  std::vector<Collider2D*> found;
+
+ private:
+  b2CircleShape circle_;
+  uint32_t mask_;
+  bool triggers_;
+  bool first_only_;
+  std::unordered_set<Collider2D*> seen_;
+};
+
+std::vector<Collider2D*> overlap(Vec2 center, float radius, uint32_t mask, bool triggers,
+                                 bool first_only) {
+  PhysicsWorld* w = PhysicsWorld::get();
+  if (!w || !std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius) ||
+      radius <= 0)
+    return {};
+  w->sync(true);
+  CircleOverlap cb(center, radius, mask, triggers, first_only);
+  w->b2_world().QueryAABB(&cb, cb.box());
+  return std::move(cb.found);
+}
+
+}  // namespace
+
+Vec2 Physics2D::gravity() {
+  PhysicsWorld* w = PhysicsWorld::get();
+  return w ? w->gravity() : Vec2{0, -9.81f};
+}
+
+void Physics2D::set_gravity(Vec2 g) {
+  if (!std::isfinite(g.x) || !std::isfinite(g.y)) return;
+  if (PhysicsWorld* w = PhysicsWorld::get()) w->set_gravity(g);
+}
+
+RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layer_mask,
+                                bool hit_triggers) {
+  RaycastHit2D out;
+  PhysicsWorld* w = PhysicsWorld::get();
+  const Vec2 dir = direction.normalized();
+  if (!w || dir == Vec2{} || !(distance > 0) || !std::isfinite(origin.x) ||
+      !std::isfinite(origin.y))
+    return out;
+  const float length = std::min(distance, kLongestRay);
+  w->sync(true);
+  ClosestRay cb(layer_mask, hit_triggers);
+  const Vec2 start = origin - dir * kRayLeadIn;
+  w->b2_world().RayCast(&cb, to_b2(start), to_b2(origin + dir * length));
+  if (!cb.hit) return out;
+  out.collider = collider_of(cb.hit);
+  out.rigidbody = out.collider->attached_rigidbody();
+  out.point = from_b2(cb.point_);
+  out.normal = from_b2(cb.normal_);
+  out.distance = std::max(0.0f, cb.fraction_ * (length + kRayLeadIn) - kRayLeadIn);
+  out.fraction = std::isfinite(distance) ? out.distance / distance : 0.0f;
+  return out;
+}
+
+Collider2D* Physics2D::overlap_circle(Vec2 center, float radius, uint32_t layer_mask,
+                                      bool hit_triggers) {
+  auto found = overlap(center, radius, layer_mask, hit_triggers, true);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider2D*> Physics2D::overlap_circle_all(Vec2 center, float radius,
+                                                       uint32_t layer_mask, bool hit_triggers) {
+  return overlap(center, radius, layer_mask, hit_triggers, false);
+}
+
+void Physics2D::ignore_collision(Collider2D* a, Collider2D* b, bool ignore) {
+  if (!a || !b) return;
+  if (PhysicsWorld* w = PhysicsWorld::get()) w->ignore(a, b, ignore);
+}
+
+bool Physics2D::get_ignore_collision(const Collider2D* a, const Collider2D* b) {
+  PhysicsWorld* w = PhysicsWorld::get();
+  return w && a && b && w->ignored(a->id(), b->id());
+}
+
+}  // namespace eng
