@@ -1,0 +1,12 @@
+#include "bike/all_bike_cam.h"
+
+#include <algorithm>
+#include <engine/time.h>
+
+void AllBikeCam::on_update() {
+  if (!mainCam || !camPos) return;
+  float t = std::min(eng::time().delta_time * kFollowRate, 1.0f);
+  eng::Vec3 from = mainCam->transform().position();
+  eng::Vec3 to = camPos->transform().position();
+  mainCam->transform().set_position(eng::Vec3::lerp(from, to, t));
+}
