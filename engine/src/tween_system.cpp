@@ -12,6 +12,7 @@
 #include "engine/object.h"
 #include "engine/time.h"
 #include "engine/tween.h"
+#include "engine/ui_rect_transform.h"
 
 namespace eng {
 
@@ -43,21 +44,18 @@ struct Tween {
   bool bound_to(const GameObject* o) const { return raw && raw == o && !obj.expired(); }
 };
 
-TweenPositionAccessor& position_accessor() {
-  static TweenPositionAccessor accessor;
-  return accessor;
-}
-
 TweenId next_id() {
   static TweenId id = 0;  // never reused, even across engine restarts in tests
   return ++id;
 }
 
+// UI elements are placed by their anchored position (canvas units), not their transform.
 Vec3 read_position(const GameObject& o, bool local, bool& ui) {
-  Vec3 v;
-  const auto& acc = position_accessor();
-  ui = acc.read && acc.read(o, v);
-  if (ui) return v;
+  if (const auto* rect = o.get_component<RectTransform>()) {
+    ui = true;
+    return Vec3{rect->anchored_position(), 0};
+  }
+  ui = false;
   return local ? o.transform().local_position() : o.transform().position();
 }
 
@@ -196,7 +194,7 @@ class TweenSystem final : public System {
     if (t.channel == Channel::scale) {
       o->transform().set_local_scale(v);
     } else if (t.ui) {
-      if (position_accessor().write) position_accessor().write(*o, v);
+      if (auto* rect = o->get_component<RectTransform>()) rect->set_anchored_position(v.xy());
     } else if (t.p.is_local) {
       o->transform().set_local_position(v);
     } else {
@@ -293,10 +291,6 @@ bool running(TweenId id) {
 int count(const GameObject* obj) {
   auto* s = Engine::get().system<TweenSystem>();
   return s && obj ? s->count(obj) : 0;
-}
-
-void set_position_accessor(TweenPositionAccessor accessor) {
-  position_accessor() = std::move(accessor);
 }
 
 }  // namespace tween

@@ -3,6 +3,7 @@
 #include <engine/object.h>
 #include <engine/time.h>
 #include <engine/tween.h>
+#include <engine/ui_rect_transform.h>
 
 #include <cctype>
 #include <string>
@@ -112,7 +113,6 @@ TEST(TweenParams, KeysMatchRegardlessOfCaseAndNumbersReadAsFloats) {
 class TweenTest : public EngineTest {
  protected:
   void TearDown() override {
-    tween::set_position_accessor({});
     eng::time().time_scale = 1;
     EngineTest::TearDown();
   }
@@ -314,32 +314,16 @@ TEST_F(TweenTest, ValueTweenFeedsTheCallbackAndReportsCompletion) {
   EXPECT_FALSE(tween::running(loop));
 }
 
-// A stand-in for a UI element placed by an anchored position.
-struct Anchored : eng::Component {
-  Vec3 anchored{};
-};
-
 TEST_F(TweenTest, UiElementsMoveByTheirAnchoredPosition) {
-  tween::set_position_accessor(
-      {[](const GameObject& o, Vec3& out) {
-         if (auto* a = o.get_component<Anchored>()) {
-           out = a->anchored;
-           return true;
-         }
-         return false;
-       },
-       [](GameObject& o, Vec3 v) { o.get_component<Anchored>()->anchored = v; }});
   GameObject* button = make({50, 50, 0});
-  auto& a = button->add_component<Anchored>();
-  a.anchored = {3, 4, 0};
-  GameObject* plain = make();
+  auto& rect = button->add_component<eng::RectTransform>();
+  rect.set_anchored_position({3, 4});
   tween::move_from(button, tween::args("x", -1000, "time", 0.5, "islocal", true));
-  tween::move_to(plain, tween::args("x", 2, "time", 0.5));
-  EXPECT_EQ(a.anchored.x, -1000);
+  EXPECT_EQ(rect.anchored_position().x, -1000);
   run_for(0.5);
-  expect_near(a.anchored, {3, 4, 0});
+  EXPECT_NEAR(rect.anchored_position().x, 3, 1e-3);
+  EXPECT_NEAR(rect.anchored_position().y, 4, 1e-3);
   expect_near(button->transform().position(), {50, 50, 0});
-  expect_near(plain->transform().position(), {2, 0, 0});
 }
 
 TEST_F(TweenTest, RequestsForMissingObjectsAreIgnored) {

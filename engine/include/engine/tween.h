@@ -9,7 +9,9 @@
 // destroyed, and stop(obj) ends them all. They advance once per frame after the update (see
 // FRAME_ORDER.md), in game time (frozen at time scale 0) or, with "ignoretimescale", in real
 // time. A new move (or scale) tween that starts on an object ends the older move (or scale)
-// tweens already animating it, so press / release feedback never fights itself.
+// tweens already animating it, so press / release feedback never fights itself. An object
+// with a RectTransform (a UI element) moves by its anchored position, in canvas units, and
+// "islocal" does not matter for it.
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -146,14 +148,6 @@ struct TweenParams {
 /// Identifies one tween (0: none was started).
 using TweenId = uint64_t;
 
-/// Reads and writes the position a move tween animates for objects that are not placed by
-/// their transform (UI elements placed by an anchored position). `read` returns false when
-/// the object is an ordinary one; the transform is used then.
-struct TweenPositionAccessor {
-  std::function<bool(const GameObject&, Vec3&)> read;
-  std::function<void(GameObject&, Vec3)> write;
-};
-
 namespace tween {
 
 namespace detail {
@@ -175,7 +169,8 @@ TweenArgs args(KeysAndValues&&... kv) {
   return a;
 }
 
-/// Moves `obj` to the target ("x", "y", "z" or "position"; world space unless "islocal").
+/// Moves `obj` to the target ("x", "y", "z" or "position"; world space unless "islocal"; a UI
+/// element's anchored position).
 /// The start is taken when the tween starts, after its delay.
 TweenId move_to(GameObject* obj, const TweenArgs& args);
 /// Puts `obj` at the given value at once and animates it back to where it was.
@@ -205,9 +200,6 @@ void cancel(TweenId id);
 bool running(TweenId id);
 /// Tweens of `obj` waiting or running.
 int count(const GameObject* obj);
-
-/// Lets the UI toolkit route move tweens to anchored positions. Replaces any earlier one.
-void set_position_accessor(TweenPositionAccessor accessor);
 
 }  // namespace tween
 }  // namespace eng
