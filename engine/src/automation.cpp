@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "automation_input.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
@@ -13,7 +14,6 @@
 #include "engine/ui_text.h"
 #include "engine/ui_text_label_3d.h"
 #include "engine/world.h"
-#include "automation_input.h"
 
 namespace eng {
 namespace {
@@ -145,14 +145,15 @@ bool parse_script(const std::string& file, const std::string& source,
     for (const Shape& s : kShapes)
       if (words[0] == s.name) shape = &s;
     size_t nargs = words.size() - 1;
-    if (!shape) why = "unknown command \"" + words[0] + "\"";
-    else if (nargs < shape->min_args || nargs > shape->max_args) why = "wrong number of words";
+    if (!shape)
+      why = "unknown command \"" + words[0] + "\"";
+    else if (nargs < shape->min_args || nargs > shape->max_args)
+      why = "wrong number of words";
     double num = 0;
     if (why.empty() && (words[0] == "wait" || words[0] == "wait_real") &&
         !parse_number(words[1], num))
       why = "\"" + words[1] + "\" is not a number of seconds";
-    if (why.empty() && words[0] == "wait_until" &&
-        (words[1] != "active" && words[1] != "scene"))
+    if (why.empty() && words[0] == "wait_until" && (words[1] != "active" && words[1] != "scene"))
       why = "wait_until takes \"active\" or \"scene\"";
     if (why.empty() && words[0] == "wait_until" && words.size() == 4 &&
         !parse_number(words[3], num))
@@ -199,10 +200,9 @@ GameObject* resolve_object(const std::string& name, std::string& error) {
     error = "no object named \"" + name + "\"" + (near.empty() ? "" : " (similar: " + near + ")");
   } else {
     std::string list;
-    for (size_t i = 0; i < found.size() && i < 12; ++i)
-      list += (i ? ", " : "") + path_of(found[i]);
-    error = std::to_string(found.size()) + " objects are named \"" + name +
-            "\"; use a path: " + list;
+    for (size_t i = 0; i < found.size() && i < 12; ++i) list += (i ? ", " : "") + path_of(found[i]);
+    error =
+        std::to_string(found.size()) + " objects are named \"" + name + "\"; use a path: " + list;
   }
   return nullptr;
 }
@@ -288,8 +288,8 @@ bool Automation::step(const ScriptCommand& c) {
     if (done) return true;
     if (t.unscaled_time >= wait_until_) {
       fail(c, "still not " + std::string(a[1] == "scene" ? "the active scene" : "active") +
-                  " after " + (a.size() > 3 ? a[3] : std::string("30")) + " s (scene: " +
-                  SceneManager::active_name() + ")");
+                  " after " + (a.size() > 3 ? a[3] : std::string("30")) +
+                  " s (scene: " + SceneManager::active_name() + ")");
     }
     return false;
   }
@@ -305,8 +305,10 @@ bool Automation::step(const ScriptCommand& c) {
       if (!automation_tap(o, why)) fail(c, why);
     } else {
       int id = automation_press(o, why);
-      if (id < 0 && !why.empty()) fail(c, why);
-      else held_.emplace_back(a[1], id);
+      if (id < 0 && !why.empty())
+        fail(c, why);
+      else
+        held_.emplace_back(a[1], id);
     }
     return !failed_;
   }
@@ -367,7 +369,8 @@ bool Automation::step(const ScriptCommand& c) {
       same = stored == a[3];
     } else if (auto* f = std::get_if<float>(v)) {
       stored = std::to_string(*f);
-      same = parse_number(a[3], want) && std::fabs(*f - want) <= 1e-4 * std::max(1.0, std::fabs(want));
+      same =
+          parse_number(a[3], want) && std::fabs(*f - want) <= 1e-4 * std::max(1.0, std::fabs(want));
     } else {
       stored = "\"" + std::get<std::string>(*v) + "\"";
       same = std::get<std::string>(*v) == a[3];

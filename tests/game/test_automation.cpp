@@ -1,0 +1,193 @@
+// The script runner and the report, on the engine's demo scene: in process for the commands
+// and their messages, and through the real program for --report json and the exit status.
+#include <engine/automation.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "game_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs the real program with `args` and a fresh store in a temporary folder.
+ProgramRun run_program(const std::string& args) {
+  static int n = 0;
+  fs::path dir = fs::temp_directory_path() /
+                 ("dirtline-auto-" + std::to_string(getpid()) + "-" + std::to_string(n++));
+  fs::create_directories(dir);
+  std::string err_file = (dir / "stderr.txt").string();
+  std::string cmd = "cd " + dir.string() +
+                    " && SDL_AUDIODRIVER=dummy XDG_STATE_HOME=" + dir.string() +
+                    " " DIRTLINE_BINARY " --headless --seed 1 --prefs " +
+                    (dir / "p.sqlite").string() + " " + args + " 2>" + err_file;
+  ProgramRun r;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    std::array<char, 4096> buf{};
+    size_t got;
+    while ((got = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), got);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  }
+  std::ifstream e(err_file);
+  r.err.assign(std::istreambuf_iterator<char>(e), {});
+  return r;
+}
+
+std::string write_script(const std::string& name, const std::string& body) {
+  fs::path p = fs::temp_directory_path() / ("dirtline-" + std::to_string(getpid()) + "-" + name);
+  std::ofstream(p) << body;
+  return p.string();
+}
+
+class AutomationTest : public GameTest {
+ protected:
+  // Runs a script in process on the demo scene until it quits or fails.
+  void play(const std::string& body) {
+    load_scene("Demo");
+    ASSERT_TRUE(eng::Automation::get()->load_script(write_script("inproc.script", body)));
+    for (int i = 0; i < 2000 && !eng::Engine::get().quitting(); ++i) frames(1);
+  }
+};
+
+struct BadLine {
+  const char* line;
+  const char* why;
+};
+
+TEST(ScriptParse, BadLinesNameFileLineAndReason) {
+  const BadLine cases[] = {
+      {"jump Foo", "unknown command \"jump\""},
+      {"wait soon", "\"soon\" is not a number of seconds"},
+      {"wait_until visible X", "wait_until takes \"active\" or \"scene\""},
+      {"expect text Label", "expect takes"},
+      {"set pref coins long 3", "set takes pref KEY int|float|string VALUE"},
+      {"expect text A \"unclosed", "unterminated quoted text"},
+      {"key Space sideways", "key takes KEY down|up"},
+  };
+  for (const BadLine& c : cases) {
+    std::vector<eng::ScriptCommand> out;
+    std::string error;
+    EXPECT_FALSE(eng::parse_script("s.script", std::string("# comment\n\n") + c.line, out, error))
+        << c.line;
+    EXPECT_EQ(error.rfind(std::string("s.script:3: ") + c.line + ": ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+  }
+}
+
+TEST(ScriptParse, QuotedTextAndLineBreaks) {
+  std::vector<eng::ScriptCommand> out;
+  std::string error;
+  ASSERT_TRUE(
+      eng::parse_script("s", "expect text board \"1st\\nYou  \\\"fast\\\"\" # note", out, error))
+      << error;
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].args.back(), "1st\nYou  \"fast\"");
+}
+
+TEST_F(AutomationTest, NamesResolveByPathAndReportCandidates) {
+  auto* a = eng::GameObject::create("pageA");
+  auto* b = eng::GameObject::create("pageB");
+  eng::GameObject::create("continueBtn", a);
+  auto* wanted = eng::GameObject::create("continueBtn", eng::GameObject::create("row", b));
+  std::string error;
+  EXPECT_EQ(eng::resolve_object("continueBtn", error), nullptr);
+  EXPECT_NE(error.find("2 objects are named \"continueBtn\""), std::string::npos) << error;
+  EXPECT_NE(error.find("pageA/continueBtn"), std::string::npos) << error;
+  EXPECT_NE(error.find("pageB/row/continueBtn"), std::string::npos) << error;
+  EXPECT_EQ(eng::resolve_object("pageB/continueBtn", error), wanted);
+  EXPECT_EQ(eng::resolve_object("continueButton", error), nullptr);
+  EXPECT_NE(error.find("no object named \"continueButton\""), std::string::npos) << error;
+}
+
+TEST_F(AutomationTest, EveryCommandOnTheDemoScene) {
+  play(R"(wait_until scene Demo 2
+wait_until active DemoButton 2
+expect active DemoText
+expect text DemoText "Tap the button"
+press DemoButton
+wait_real 0.1
+release DemoButton
+wait 0.1
+expect text DemoText "Tapped 1 time"
+tap Canvas/DemoButton
+wait 0.1
+expect text DemoText "Tapped 2 times"
+key Left Shift down
+key Left Shift up
+type hello
+set pref totalCoins int 250
+set pref music float 0.5
+expect pref totalCoins 250
+expect pref music 0.5
+screenshot inproc.png
+quit
+)");
+  EXPECT_FALSE(eng::Automation::get()->failed()) << eng::Automation::get()->failure();
+  EXPECT_EQ(eng::Engine::get().exit_reason(), "quit");
+  EXPECT_TRUE(fs::exists("inproc.png"));
+  fs::remove("inproc.png");
+}
+
+TEST_F(AutomationTest, FailingLinesStopTheRunWithOneLine) {
+  struct Case {
+    const char* script;
+    const char* failure;  // after "FILE:LINE: COMMAND: "
+  };
+  const Case cases[] = {
+      {"expect text DemoText \"nope\"", "it shows \"Tap the button\""},
+      {"tap NoSuchButton", "no object named \"NoSuchButton\""},
+      {"expect pref totalCoins 5", "no value is stored under \"totalCoins\""},
+      {"wait_until active Nowhere 0.5", "still not active after 0.5 s"},
+      {"release DemoButton", "\"DemoButton\" is not pressed"},
+      {"expect inactive DemoButton", "\"DemoButton\" is active"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    eng::Engine::get().shutdown();
+    SetUp();
+    play(std::string("wait 0.05\n") + c.script + "\nquit\n");
+    ASSERT_TRUE(eng::Automation::get()->failed());
+    const std::string& f = eng::Automation::get()->failure();
+    EXPECT_NE(f.find(std::string(":2: ") + c.script + ": " + c.failure), std::string::npos) << f;
+    EXPECT_EQ(eng::Engine::get().exit_reason(), "script_failed");
+  }
+}
+
+TEST(AutomationProgram, ReportIsJsonAndFailuresExitOne) {
+  ProgramRun ok =
+      run_program("--scene Demo --report json --script " DIRTLINE_SCRIPTS_DIR "/demo.script");
+  ASSERT_EQ(ok.status, 0) << ok.err;
+  nlohmann::json j = nlohmann::json::parse(ok.out);  // throws (and fails) if not JSON
+  EXPECT_EQ(j["scene"], "Demo");
+  EXPECT_EQ(j["exit"], "quit");
+  EXPECT_GT(j["frames"].get<int>(), 0);
+  EXPECT_EQ(j["prefs"]["totalCoins"]["type"], "int");
+  EXPECT_EQ(j["prefs"]["totalCoins"]["value"], 5);
+
+  std::string bad = write_script("bad.script", "wait 0.1\nexpect text DemoText \"x\"\n");
+  ProgramRun fail = run_program("--scene Demo --report json --script " + bad);
+  EXPECT_EQ(fail.status, 1);
+  EXPECT_NE(fail.err.find(bad + ":2: expect text DemoText \"x\": it shows"), std::string::npos)
+      << fail.err;
+  EXPECT_EQ(nlohmann::json::parse(fail.out)["exit"], "script_failed");
+}
+
+TEST(AutomationProgram, SameSeedSameReport) {
+  std::string s = write_script("repeat.script", "wait 2\ntap DemoButton\nwait 1\nquit\n");
+  ProgramRun a = run_program("--scene Demo --report json --script " + s);
+  ProgramRun b = run_program("--scene Demo --report json --script " + s);
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+}
+
+}  // namespace
