@@ -108,6 +108,7 @@ void Canvas::on_enable() {
 void Canvas::on_disable() {
   std::erase(registry(), this);
   nodes_.clear();
+  draw_nodes_.clear();
 }
 
 void Canvas::refresh() {
@@ -115,68 +116,85 @@ void Canvas::refresh() {
   build_nodes(false);
 }
 
+namespace {
+
+// Canvas-group settings of an object folded into what its parent passed down.
+void apply_group(const CanvasGroup* g, UiNode& node) {
+  if (!g || !g->enabled()) return;
+  node.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+  node.interactable = node.interactable && g->interactable;
+  node.raycasts = node.raycasts && g->blocks_raycasts;
+}
+
+// What a masked element passes to its children: its rect cuts theirs.
+void apply_mask(const RectMask* m, const UiNode& node, UiNode& child) {
+  if (!m || !m->enabled()) return;
+  Rect r = bounds_of(node.to_screen, node.local);
+  child.clip = node.clipped ? intersect(node.clip, r) : r;
+  child.clipped = true;
+}
+
+// Graphics of a node's object: the cached parts of its RectTransform (the canvas object may
+// have none).
+std::vector<UiGraphic*> graphics_of(const UiNode& n) {
+  if (n.rect) return n.rect->parts().graphics;
+  std::vector<UiGraphic*> out;
+  for (const auto& c : n.object->components())
+    if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && !c->destroyed()) out.push_back(g);
+  return out;
+}
+
+}  // namespace
+
 void Canvas::build_nodes(bool for_draw) {
-  nodes_.clear();
+  std::vector<UiNode>& out = for_draw ? draw_nodes_ : nodes_;
+  out.clear();
   GameObject* root = game_object();
   if (!root || !root->active_in_hierarchy()) return;
   UiNode base;
   base.object = root;
   base.rect = root->get_component<RectTransform>();
   base.to_screen = root_matrix();
-  Vec2 s = size();
+  const Vec2 s = size();
   base.local = {0, 0, s.x, s.y};
-  if (const CanvasGroup* g = root->get_component<CanvasGroup>(); g && g->enabled()) {
-    base.alpha *= g->alpha;
-    base.interactable = base.interactable && g->interactable;
-    base.raycasts = base.raycasts && g->blocks_raycasts;
-  }
-  if (has_graphic(root)) nodes_.push_back(base);
+  apply_group(root->get_component<CanvasGroup>(), base);
+  if (has_graphic(root)) out.push_back(base);
   UiNode inherit = base;
-  if (const RectMask* m = root->get_component<RectMask>(); m && m->enabled()) {
-    inherit.clip = bounds_of(base.to_screen, base.local);
-    inherit.clipped = true;
-  }
-  collect(root, base.to_screen, base.local, inherit, for_draw);
+  apply_mask(root->get_component<RectMask>(), base, inherit);
+  collect(root, base.to_screen, base.local, inherit, out, for_draw);
 }
 
 void Canvas::collect(GameObject* obj, const Affine2& parent_screen, Rect parent_local,
-                     const UiNode& inherited, bool for_draw) {
+                     const UiNode& inherited, std::vector<UiNode>& out, bool for_draw) {
   for (Transform* t : obj->transform().children()) {
     GameObject* ch = t->game_object();
     if (!ch || ch->destroyed() || !ch->active_in_hierarchy()) continue;
-    if (ch->get_component<Canvas>()) continue;  // a nested canvas draws itself
     UiNode node = inherited;
-    if (const CanvasGroup* g = ch->get_component<CanvasGroup>(); g && g->enabled()) {
-      node.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
-      node.interactable = node.interactable && g->interactable;
-      node.raycasts = node.raycasts && g->blocks_raycasts;
-    }
     RectTransform* rt = ch->get_component<RectTransform>();
     if (!rt) {
-      collect(ch, parent_screen, parent_local, node, for_draw);
+      if (ch->get_component<Canvas>()) continue;  // a nested canvas draws itself
+      apply_group(ch->get_component<CanvasGroup>(), node);
+      collect(ch, parent_screen, parent_local, node, out, for_draw);
       continue;
     }
+    const UiParts& parts = rt->parts();
+    if (parts.canvas) continue;
+    apply_group(parts.group, node);
     node.object = ch;
     node.rect = rt;
     node.to_screen = parent_screen * rt->matrix_in(parent_local);
-    node.local = rt->rect();
-    if (for_draw) {
-      // A held button dips about its centre; drawing only, taps use the real rect.
-      if (const Button* b = ch->get_component<Button>(); b && b->visual_scale() != 1.0f) {
-        Vec2 c{node.local.x + node.local.w * 0.5f, node.local.y + node.local.h * 0.5f};
-        float k = b->visual_scale();
-        node.to_screen = node.to_screen * Affine2::translate(c) * Affine2::scale({k, k}) *
-                         Affine2::translate(-c);
-      }
+    node.local = rt->rect_for({parent_local.w, parent_local.h});
+    // A held button dips about its centre; drawing only, taps use the real rect.
+    if (for_draw && parts.button && parts.button->visual_scale() != 1.0f) {
+      const Vec2 c{node.local.x + node.local.w * 0.5f, node.local.y + node.local.h * 0.5f};
+      const float k = parts.button->visual_scale();
+      node.to_screen =
+          node.to_screen * Affine2::translate(c) * Affine2::scale({k, k}) * Affine2::translate(-c);
     }
-    nodes_.push_back(node);
+    out.push_back(node);
     UiNode child_inherit = node;
-    if (const RectMask* m = ch->get_component<RectMask>(); m && m->enabled()) {
-      Rect r = bounds_of(node.to_screen, node.local);
-      child_inherit.clip = node.clipped ? intersect(node.clip, r) : r;
-      child_inherit.clipped = true;
-    }
-    collect(ch, node.to_screen, node.local, child_inherit, for_draw);
+    apply_mask(parts.mask, node, child_inherit);
+    collect(ch, node.to_screen, node.local, child_inherit, out, for_draw);
   }
 }
 
@@ -185,10 +203,9 @@ const UiNode* Canvas::hit_test(Vec2 px) const {
     const UiNode& n = *it;
     if (!n.raycasts || n.object->destroyed() || !n.object->active_in_hierarchy()) continue;
     if (n.clipped && !n.clip.contains(px)) continue;
-    Vec2 local = n.to_screen.inverse().apply(px);
-    for (const auto& c : n.object->components()) {
-      auto* g = dynamic_cast<const UiGraphic*>(c.get());
-      if (!g || c->destroyed() || !g->enabled() || !g->raycast_target) continue;
+    const Vec2 local = n.to_screen.inverse().apply(px);
+    for (const UiGraphic* g : graphics_of(n)) {
+      if (g->destroyed() || !g->enabled() || !g->raycast_target) continue;
       if (g->hit_local(local, n.local)) return &n;
     }
   }
@@ -199,18 +216,13 @@ void Canvas::draw_screen(DrawList& list) {
   if (GameObject* o = game_object()) LayoutGroup::layout_tree(o);
   build_nodes(true);
   UiPainter painter(list);
-  for (const UiNode& n : nodes_) {
+  for (const UiNode& n : draw_nodes_) {
     if (n.alpha <= 0.001f) continue;
-    painter.set_clip(n.clipped ? &n.clip : nullptr);
     if (n.clipped && (n.clip.w <= 0 || n.clip.h <= 0)) continue;
-    for (size_t i = 0; i < n.object->components().size(); ++i) {
-      std::shared_ptr<Component> c = n.object->components()[i];
-      auto* g = dynamic_cast<UiGraphic*>(c.get());
-      if (g && !c->destroyed() && g->enabled()) g->draw_ui(painter, n);
-    }
+    painter.set_clip(n.clipped ? &n.clip : nullptr);
+    for (UiGraphic* g : graphics_of(n))
+      if (!g->destroyed() && g->enabled()) g->draw_ui(painter, n);
   }
-  // Leave the list of nodes as taps see them (no pressed-button dip).
-  build_nodes(false);
 }
 
 }  // namespace eng

@@ -9,12 +9,18 @@ namespace eng {
 void ContentSizeFitter::apply() {
   GameObject* o = game_object();
   RectTransform* rt = o ? o->get_component<RectTransform>() : nullptr;
+  if (rt) apply_for(rt->parent_size());
+}
+
+void ContentSizeFitter::apply_for(Vec2 parent_size) {
+  GameObject* o = game_object();
+  RectTransform* rt = o ? o->get_component<RectTransform>() : nullptr;
   if (!rt) return;
-  const Vec2 pref = LayoutElement::content_size_of(o);
-  Vec2 s = rt->size();
+  const Vec2 pref = LayoutElement::content_size_of(o, parent_size);
+  Vec2 s = rt->size_for(parent_size);
   if (horizontal_fit == FitMode::preferred) s.x = pref.x;
   if (vertical_fit == FitMode::preferred) s.y = pref.y;
-  rt->set_size(s);
+  rt->set_size_for(s, parent_size);
 }
 
 }  // namespace eng

@@ -15,11 +15,9 @@ int GridLayoutGroup::columns_for(float inner_width, int count) const {
   return std::clamp(fit, 1, std::max(count, 1));
 }
 
-Vec2 GridLayoutGroup::preferred_size() const {
+Vec2 GridLayoutGroup::preferred_size_for(Vec2 own) const {
   const int n = static_cast<int>(laid_out_children().size());
-  const GameObject* self = game_object();
-  const RectTransform* rt = self ? self->get_component<RectTransform>() : nullptr;
-  const float inner_w = (rt ? rt->size().x : 0.0f) - padding.left - padding.right;
+  const float inner_w = own.x - padding.left - padding.right;
   const int cols = columns > 0 ? columns : std::max(1, columns_for(inner_w, n));
   const int rows = n == 0 ? 0 : (n + cols - 1) / cols;
   const int used_cols = std::min(cols, std::max(n, 1));
@@ -30,14 +28,10 @@ Vec2 GridLayoutGroup::preferred_size() const {
           span(rows, cell_size.y, cell_spacing.y) + padding.top + padding.bottom};
 }
 
-void GridLayoutGroup::apply() {
-  GameObject* self = game_object();
-  RectTransform* rt = self ? self->get_component<RectTransform>() : nullptr;
-  if (!rt) return;
+void GridLayoutGroup::apply_for(Vec2 own) {
   const auto kids = laid_out_children();
   if (kids.empty()) return;
-  const Rect r = rt->rect();
-  const Vec2 inner{r.w - padding.left - padding.right, r.h - padding.top - padding.bottom};
+  const Vec2 inner{own.x - padding.left - padding.right, own.y - padding.top - padding.bottom};
   const int n = static_cast<int>(kids.size());
   const int cols = columns_for(inner.x, n);
   const int rows = (n + cols - 1) / cols;

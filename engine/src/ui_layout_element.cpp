@@ -7,18 +7,27 @@
 
 namespace eng {
 
-Vec2 LayoutElement::content_size_of(const GameObject* obj) {
+Vec2 LayoutElement::content_size_of(const GameObject* obj, Vec2 parent_size) {
   const RectTransform* rt = obj->get_component<RectTransform>();
-  if (const LayoutGroup* g = obj->get_component<LayoutGroup>(); g && g->enabled())
-    return g->preferred_size();
-  if (const Text* t = obj->get_component<Text>(); t && t->enabled()) return t->preferred_size();
-  return rt ? rt->size() : Vec2{};
+  if (!rt) return {};
+  const Vec2 own = rt->size_for(parent_size);
+  const UiParts& parts = rt->parts();
+  if (parts.layout && parts.layout->enabled()) return parts.layout->preferred_size_for(own);
+  if (parts.text && parts.text->enabled()) return parts.text->preferred_size();
+  return own;
 }
 
 Vec2 LayoutElement::preferred_size_of(const GameObject* obj) {
   if (!obj) return {};
-  Vec2 s = content_size_of(obj);
-  if (const LayoutElement* e = obj->get_component<LayoutElement>(); e && e->enabled()) {
+  const RectTransform* rt = obj->get_component<RectTransform>();
+  return preferred_size_of(obj, rt ? rt->parent_size() : Vec2{});
+}
+
+Vec2 LayoutElement::preferred_size_of(const GameObject* obj, Vec2 parent_size) {
+  if (!obj) return {};
+  Vec2 s = content_size_of(obj, parent_size);
+  const RectTransform* rt = obj->get_component<RectTransform>();
+  if (const LayoutElement* e = rt ? rt->parts().element : nullptr; e && e->enabled()) {
     if (e->preferred_width >= 0) s.x = e->preferred_width;
     if (e->preferred_height >= 0) s.y = e->preferred_height;
   }

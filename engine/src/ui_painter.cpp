@@ -39,11 +39,24 @@ void UiPainter::clip_half_plane(std::vector<UiVertex>& poly, Vec2 origin, Vec2 n
 }
 
 void UiPainter::clip_to_mask(std::vector<UiVertex>& poly) const {
-  if (!has_clip_) return;
-  clip_half_plane(poly, {clip_.x, 0}, {1, 0});
-  clip_half_plane(poly, {clip_.x + clip_.w, 0}, {-1, 0});
-  clip_half_plane(poly, {0, clip_.y}, {0, 1});
-  clip_half_plane(poly, {0, clip_.y + clip_.h}, {0, -1});
+  if (!has_clip_ || poly.empty()) return;
+  float x0 = poly[0].p.x, x1 = x0, y0 = poly[0].p.y, y1 = y0;
+  for (const UiVertex& v : poly) {
+    x0 = std::min(x0, v.p.x);
+    x1 = std::max(x1, v.p.x);
+    y0 = std::min(y0, v.p.y);
+    y1 = std::max(y1, v.p.y);
+  }
+  const float cx1 = clip_.x + clip_.w, cy1 = clip_.y + clip_.h;
+  if (x0 >= clip_.x && x1 <= cx1 && y0 >= clip_.y && y1 <= cy1) return;  // wholly inside
+  if (x1 < clip_.x || x0 > cx1 || y1 < clip_.y || y0 > cy1) {            // wholly outside
+    poly.clear();
+    return;
+  }
+  if (x0 < clip_.x) clip_half_plane(poly, {clip_.x, 0}, {1, 0});
+  if (x1 > cx1) clip_half_plane(poly, {cx1, 0}, {-1, 0});
+  if (y0 < clip_.y) clip_half_plane(poly, {0, clip_.y}, {0, 1});
+  if (y1 > cy1) clip_half_plane(poly, {0, cy1}, {0, -1});
 }
 
 void UiPainter::append_fan(const std::vector<UiVertex>& poly) {

@@ -4,8 +4,15 @@
 #include <limits>
 
 #include "engine/object.h"
+#include "engine/ui_button.h"
 #include "engine/ui_canvas.h"
+#include "engine/ui_canvas_group.h"
+#include "engine/ui_content_size_fitter.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_layout_element.h"
+#include "engine/ui_layout_group.h"
 #include "engine/ui_rect_mask.h"
+#include "engine/ui_text.h"
 
 namespace eng {
 
@@ -86,10 +93,19 @@ Vec2 RectTransform::parent_size() const {
 }
 
 Vec2 RectTransform::size() const {
-  if (is_canvas_root()) return game_object()->get_component<Canvas>()->size();
-  Vec2 ps = parent_size();
+  if (const Canvas* c = game_object() ? game_object()->get_component<Canvas>() : nullptr)
+    return c->size();
+  return size_for(parent_size());
+}
+
+Vec2 RectTransform::size_for(Vec2 ps) const {
   return {(anchor_max_.x - anchor_min_.x) * ps.x + size_delta_.x,
           (anchor_max_.y - anchor_min_.y) * ps.y + size_delta_.y};
+}
+
+Rect RectTransform::rect_for(Vec2 ps) const {
+  Vec2 s = size_for(ps);
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 Rect RectTransform::rect() const {
@@ -97,8 +113,7 @@ Rect RectTransform::rect() const {
     Vec2 s = size();
     return {0, 0, s.x, s.y};
   }
-  Vec2 s = size();
-  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+  return rect_for(parent_size());
 }
 
 Rect RectTransform::rect_in(Rect p) const {
@@ -157,8 +172,9 @@ bool RectTransform::contains_screen_point(Vec2 px) const {
   return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.w && p.y <= r.y + r.h;
 }
 
-void RectTransform::set_size(Vec2 s) {
-  Vec2 ps = parent_size();
+void RectTransform::set_size(Vec2 s) { set_size_for(s, parent_size()); }
+
+void RectTransform::set_size_for(Vec2 s, Vec2 ps) {
   size_delta_ = {s.x - (anchor_max_.x - anchor_min_.x) * ps.x,
                  s.y - (anchor_max_.y - anchor_min_.y) * ps.y};
 }
@@ -189,6 +205,37 @@ std::optional<Vec2> RectTransform::screen_point() const {
   }
   if (visible.w <= 0 || visible.h <= 0) return std::nullopt;
   return Vec2{visible.x + visible.w * 0.5f, visible.y + visible.h * 0.5f};
+}
+
+const UiParts& RectTransform::parts() const {
+  static const UiParts kNone;
+  const GameObject* o = game_object();
+  if (!o) return kNone;
+  const auto& comps = o->components();
+  bool same = comps.size() == parts_seen_.size();
+  for (size_t i = 0; same && i < comps.size(); ++i)
+    same = parts_seen_[i].first == comps[i].get() && parts_seen_[i].second == comps[i]->destroyed();
+  if (same) return parts_;
+  parts_ = UiParts{};
+  parts_seen_.clear();
+  for (const auto& sp : comps) {
+    Component* c = sp.get();
+    parts_seen_.push_back({c, c->destroyed()});
+    if (c->destroyed()) continue;
+    auto take = [c](auto*& slot) {
+      if (!slot) slot = dynamic_cast<std::remove_reference_t<decltype(slot)>>(c);
+    };
+    take(parts_.canvas);
+    take(parts_.group);
+    take(parts_.layout);
+    take(parts_.fitter);
+    take(parts_.element);
+    take(parts_.mask);
+    take(parts_.button);
+    take(parts_.text);
+    if (auto* g = dynamic_cast<UiGraphic*>(c)) parts_.graphics.push_back(g);
+  }
+  return parts_;
 }
 
 }  // namespace eng

@@ -133,22 +133,23 @@ void UiSystem::pointer_down(int id, Vec2 px) {
   st.start = st.last = px;
   const UiNode* n = hit(px);
   GameObject* obj = n ? n->object : nullptr;
+  const bool interactable = n && n->interactable;
+  std::shared_ptr<Component> handler;
   if (obj) {
     st.over = obj->weak_from_this();
     st.down_on = st.over;
+    if (interactable) {
+      if (Component* h = handler_of(obj)) handler = h->shared_from_this();
+      if (ScrollView* s = scroll_of(obj)) st.scroll = s->weak_from_this();
+    }
   }
-  Component* h = obj && n->interactable ? handler_of(obj) : nullptr;
-  // A tap anywhere but on the field being edited ends the edit.
-  if (InputField* f = focused_field(); f && f != h) f->unfocus();
-  auto* button = dynamic_cast<Button*>(h);
-  if (button && button->interactable) st.pressed = button->weak_from_this();
-  if (auto* f = dynamic_cast<InputField*>(h); f && f->interactable)
-    st.pressed = f->weak_from_this();
-  if (obj && n->interactable) {
-    if (ScrollView* s = scroll_of(obj)) st.scroll = s->weak_from_this();
-  }
+  auto* button = dynamic_cast<Button*>(handler.get());
+  auto* field = dynamic_cast<InputField*>(handler.get());
+  // A non-interactable button takes the tap and does nothing with it.
+  if ((button && button->interactable) || (field && field->interactable)) st.pressed = handler;
   touches_[id] = st;
-  // A non-interactable button took the tap and does nothing with it.
+  // Listeners last: they may change the UI or route again.
+  if (InputField* f = focused_field(); f && f != field) f->unfocus();  // a tap elsewhere
   if (button && button->interactable) button->pointer_down();
 }
 
@@ -159,7 +160,10 @@ void UiSystem::pointer_move(int id, Vec2 px) {
   TouchState& st = it->second;
   st.last = px;
   const UiNode* n = hit(px);
-  st.over = n ? n->object->weak_from_this() : std::weak_ptr<GameObject>();
+  GameObject* over = n ? n->object : nullptr;
+  const Component* over_handler = n && n->interactable ? handler_of(over) : nullptr;
+  st.over = over ? over->weak_from_this() : std::weak_ptr<GameObject>();
+  std::shared_ptr<Component> taken;  // a press the drag takes over
   if (!st.dragging && !st.scroll.expired() && Vec2::distance(px, st.start) >= drag_threshold) {
     // The drag goes to the scroll view that moves along it (a row inside a column).
     const Vec2 d = px - st.start;
@@ -170,20 +174,18 @@ void UiSystem::pointer_move(int id, Vec2 px) {
     if (s) {
       st.scroll = s->weak_from_this();
       st.dragging = true;
-      auto pressed = st.pressed.lock();
+      taken = st.pressed.lock();
       st.pressed.reset();
-      if (auto* b = dynamic_cast<Button*>(pressed.get())) b->pointer_cancel();
       s->begin_drag(st.start);
     }
   }
-  auto sv = st.scroll.lock();
   if (st.dragging) {
-    if (auto* s = dynamic_cast<ScrollView*>(sv.get())) s->drag(px);
-    return;
+    if (auto* s = dynamic_cast<ScrollView*>(st.scroll.lock().get())) s->drag(px);
+  } else if (auto* b = dynamic_cast<Button*>(st.pressed.lock().get())) {
+    b->set_held_over(over_handler == b);
   }
-  if (auto* b = dynamic_cast<Button*>(st.pressed.lock().get())) {
-    b->set_held_over(n && n->interactable && handler_of(n->object) == b);
-  }
+  // Listeners last: they may route again and change the touch table.
+  if (auto* b = dynamic_cast<Button*>(taken.get())) b->pointer_cancel();
 }
 
 void UiSystem::pointer_up(int id, Vec2 px, bool cancelled) {

@@ -89,10 +89,11 @@ class Canvas : public ScreenDrawable {
 
  private:
   void collect(GameObject* obj, const Affine2& parent_screen, Rect parent_local,
-               const UiNode& inherited, bool for_draw);
+               const UiNode& inherited, std::vector<UiNode>& out, bool for_draw);
   void build_nodes(bool for_draw);
 
-  std::vector<UiNode> nodes_;
+  std::vector<UiNode> nodes_;       // as taps see them (refresh)
+  std::vector<UiNode> draw_nodes_;  // as drawn (held buttons dip)
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // text's) on each layout pass, per axis. Scroll view contents use it to grow with their
 // items. The pivot stays where it is.
 #include "engine/component.h"
+#include "engine/math.h"
 
 namespace eng {
 
@@ -14,6 +15,8 @@ class ContentSizeFitter : public Component {
   FitMode vertical_fit = FitMode::unconstrained;
   /// Resizes the element now.
   void apply();
+  /// apply() for an element whose parent rect size is known (canvas units).
+  void apply_for(Vec2 parent_size);
 };
 
 }  // namespace eng

@@ -14,8 +14,8 @@ class GridLayoutGroup : public LayoutGroup {
   /// Cells per row; 0: as many as fit the width.
   int columns = 0;
 
-  void apply() override;
-  Vec2 preferred_size() const override;
+  void apply_for(Vec2 own_size) override;
+  Vec2 preferred_size_for(Vec2 own_size) const override;
 
  private:
   int columns_for(float inner_width, int count) const;

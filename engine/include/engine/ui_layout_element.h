@@ -19,9 +19,11 @@ class LayoutElement : public Component {
   /// The size a layout should give an object: its LayoutElement's preferred values, else
   /// its layout group's or text's preferred size, else its current rect size.
   static Vec2 preferred_size_of(const GameObject* obj);
+  /// preferred_size_of() for an object whose parent rect size is known; no hierarchy walk.
+  static Vec2 preferred_size_of(const GameObject* obj, Vec2 parent_size);
   /// What an object's content asks for: its layout group's or text's preferred size, else
-  /// its current rect size (no LayoutElement override).
-  static Vec2 content_size_of(const GameObject* obj);
+  /// its current rect size (no LayoutElement override), inside a parent of that size.
+  static Vec2 content_size_of(const GameObject* obj, Vec2 parent_size);
 };
 
 }  // namespace eng

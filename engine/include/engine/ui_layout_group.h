@@ -34,9 +34,13 @@ class LayoutGroup : public Component {
   /// 0: a row (left to right), 1: a column (top to bottom).
   int axis() const { return axis_; }
   /// Places the children now.
-  virtual void apply();
+  void apply();
   /// Size the children need with padding and spacing, canvas units.
-  virtual Vec2 preferred_size() const;
+  Vec2 preferred_size() const;
+  /// apply() for a group whose own size is known (canvas units); no hierarchy walk.
+  virtual void apply_for(Vec2 own_size);
+  /// preferred_size() for a group whose own size is known.
+  virtual Vec2 preferred_size_for(Vec2 own_size) const;
 
   /// Lays out a whole branch: size fitters from the leaves up, then groups from the top
   /// down (a group sizes its children before their own groups place theirs).
@@ -44,6 +48,8 @@ class LayoutGroup : public Component {
 
  protected:
   explicit LayoutGroup(int axis) : axis_(axis) {}
+  /// This group's current size (walks up the hierarchy once).
+  Vec2 own_size() const;
   /// The children this group places, in order.
   std::vector<GameObject*> laid_out_children() const;
 

@@ -15,6 +15,9 @@
 // Computed rects: rect() in the element's own frame (y up, origin at the pivot, unscaled);
 // canvas_rect() in canvas units, origin top-left, y down; screen_rect() in screen pixels,
 // origin top-left, y down. Both are bounding boxes when the element is turned.
+#include <utility>
+#include <vector>
+
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/pointer_target.h"
@@ -23,7 +26,29 @@
 
 namespace eng {
 
+class Button;
 class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class LayoutElement;
+class LayoutGroup;
+class RectMask;
+class Text;
+class UiGraphic;
+
+/// The UI components on one element's object, found once and reused while the object's
+/// component list stays the same (layout, drawing and taps look them up every frame).
+struct UiParts {
+  Canvas* canvas = nullptr;
+  CanvasGroup* group = nullptr;
+  LayoutGroup* layout = nullptr;
+  ContentSizeFitter* fitter = nullptr;
+  LayoutElement* element = nullptr;
+  RectMask* mask = nullptr;
+  Button* button = nullptr;
+  Text* text = nullptr;
+  std::vector<UiGraphic*> graphics;  ///< in component order
+};
 
 class RectTransform : public Component, public PointerTarget {
  public:
@@ -56,6 +81,12 @@ class RectTransform : public Component, public PointerTarget {
 
   /// The rect's size in canvas units (unscaled), from the parent's current size.
   Vec2 size() const;
+  /// size() inside a parent of a known size (canvas units); no hierarchy walk.
+  Vec2 size_for(Vec2 parent_size) const;
+  /// rect() inside a parent of a known size; no hierarchy walk.
+  Rect rect_for(Vec2 parent_size) const;
+  /// set_size() inside a parent of a known size.
+  void set_size_for(Vec2 size, Vec2 parent_size);
   /// The rect in its own frame: origin at the pivot, y up, canvas units.
   Rect rect() const;
   /// The rect in the parent's frame (origin at the parent's pivot, y up), before this
@@ -93,6 +124,8 @@ class RectTransform : public Component, public PointerTarget {
   /// Where a synthetic touch presses this element: the centre of the part of its rect that
   /// shows (inside the screen and every mask above it); nothing while hidden or off screen.
   std::optional<Vec2> screen_point() const override;
+  /// The UI components next to this one (destroyed ones left out).
+  const UiParts& parts() const;
 
  private:
   Vec2 anchor_min_{0.5f, 0.5f};
@@ -100,6 +133,8 @@ class RectTransform : public Component, public PointerTarget {
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 anchored_position_{};
   Vec2 size_delta_{100, 100};
+  mutable UiParts parts_;
+  mutable std::vector<std::pair<const Component*, bool>> parts_seen_;  // component, destroyed
 };
 
 }  // namespace eng
