@@ -305,6 +305,26 @@ TEST_F(UiTest, LayoutGroupsPlaceTheirChildren) {
   }
 }
 
+TEST_F(UiTest, TextWrapsAndShrinksToItsRect) {
+  eng::Text* t = ui::text_of(
+      ui::make_text(canvas, "Label", "one two three four five", 40, ui::centered({200, 200})));
+  t->wrap = true;
+  eng::Text::Layout wrapped = t->layout_for({200, 200});
+  EXPECT_GT(wrapped.lines.size(), 1u);
+  for (const std::string& line : wrapped.lines)
+    EXPECT_LE(eng::Text::measure_width(line, wrapped.size, false), 200.0f) << line;
+
+  t->wrap = false;
+  t->shrink_to_fit = true;
+  eng::Text::Layout shrunk = t->layout_for({200, 50});
+  ASSERT_EQ(shrunk.lines.size(), 1u);
+  EXPECT_LT(shrunk.size, 40);
+  EXPECT_LE(eng::Text::measure_width(shrunk.lines[0], shrunk.size, false), 200.5f);
+  // It never goes below its floor, even when nothing fits.
+  t->min_font_size = 20;
+  EXPECT_FLOAT_EQ(t->layout_for({10, 10}).size, 20);
+}
+
 TEST_F(UiTest, InputFieldTakesTypedTextWhileFocused) {
   GameObject* name_box =
       ui::make_input_field(canvas, "NameField", ui::centered({400, 80}), "Your name", 30, 6);
