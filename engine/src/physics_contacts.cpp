@@ -70,10 +70,7 @@ void ContactListener::EndContact(b2Contact* contact) {
 }
 
 bool ContactFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  if (!b2ContactFilter::ShouldCollide(a, b)) return false;
-  Collider2D* ca = collider_of(a);
-  Collider2D* cb = collider_of(b);
-  return !(ca && cb && world_.ignored.count(PairKey::of(ca->id(), cb->id())));
+  return b2ContactFilter::ShouldCollide(a, b) && world_.should_touch(a, b);
 }
 
 void Goodbyes::SayGoodbye(b2Joint* joint) {
@@ -86,6 +83,12 @@ void Goodbyes::SayGoodbye(b2Fixture* fixture) {
 }
 
 }  // namespace physics_detail
+
+bool PhysicsWorld::Impl::should_touch(b2Fixture* a, b2Fixture* b) {
+  Collider2D* ca = collider_of(a);
+  Collider2D* cb = collider_of(b);
+  return !(ca && cb && ignored.count(PairKey::of(ca->id(), cb->id())));
+}
 
 void PhysicsWorld::Impl::forget_joint(WheelJoint2D* j) {
   j->joint_ = nullptr;

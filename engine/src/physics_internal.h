@@ -119,6 +119,9 @@ struct PhysicsWorld::Impl {
                      physics_detail::PairKeyHash>
       pairs;
   std::unordered_set<physics_detail::PairKey, physics_detail::PairKeyHash> ignored;
+  // Trigger overlaps of kinematic bodies with static and kinematic colliders, which Box2D
+  // does not pair up; found after each step and counted like its own contacts.
+  std::unordered_set<physics_detail::PairKey, physics_detail::PairKeyHash> kinematic_overlaps;
 
   // physics_world.cpp
   void create_body(Rigidbody2D* rb);
@@ -139,6 +142,10 @@ struct PhysicsWorld::Impl {
   void destroy_joint(WheelJoint2D* j);
   // physics_contacts.cpp
   void dispatch_contacts();
+  /// False for pairs told to ignore each other.
+  bool should_touch(b2Fixture* a, b2Fixture* b);
+  // physics_kinematic_triggers.cpp
+  void track_kinematic_triggers();
   /// Box2D dropped these along with a body.
   void forget_joint(WheelJoint2D* j);
   void forget_fixture(Collider2D* c, b2Fixture* f);

@@ -51,11 +51,13 @@ Rigidbody2D* WheelJoint2D::connected_body() const {
 void WheelJoint2D::set_connected_body(Rigidbody2D* body) {
   connected_ = body ? std::static_pointer_cast<Rigidbody2D>(body->shared_from_this())
                     : std::shared_ptr<Rigidbody2D>();
+  anchor_worked_out_ = false;
   remake();
 }
 
 void WheelJoint2D::set_anchor(Vec2 a) {
   anchor_ = a;
+  anchor_worked_out_ = false;
   remake();
 }
 
@@ -68,6 +70,7 @@ void WheelJoint2D::set_connected_anchor(Vec2 a) {
 void WheelJoint2D::set_auto_configure_connected_anchor(bool on) {
   if (auto_anchor_ == on) return;
   auto_anchor_ = on;
+  anchor_worked_out_ = false;
   remake();
 }
 
@@ -156,8 +159,10 @@ void PhysicsWorld::Impl::create_joint(WheelJoint2D* j, Rigidbody2D* a, Rigidbody
   b2Body* ba = a->body_;
   b2Body* bb = b->body_;
   if (!ba || !bb) return;
-  if (j->auto_anchor_)
+  if (j->auto_anchor_ && !j->anchor_worked_out_) {
     j->connected_anchor_ = from_b2(bb->GetLocalPoint(ba->GetWorldPoint(to_b2(j->anchor_))));
+    j->anchor_worked_out_ = true;
+  }
   // The direction is given in world space now and kept in the chassis's frame.
   const float local_deg = j->suspension_.angle - ba->GetAngle() * kRad2Deg;
   b2WheelJointDef def;

@@ -99,6 +99,7 @@ void PhysicsWorld::fixed_step(float dt) {
   w.world.Step(dt, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
   w.hold_constraints_after_step();
   w.write_moved_bodies();
+  w.track_kinematic_triggers();
   w.dispatch_contacts();
 }
 

@@ -162,11 +162,13 @@ TEST_F(PhysicsTest, MassAndCentreOfMass) {
 }
 
 TEST_F(PhysicsTest, WheelJointSuspensionIsOneValueAndDrivesTheSpring) {
+  ground(0.8f);  // under the wheel, so the chassis sits on the spring
   auto* chassis = box("chassis", {0, 2}, {2, 0.5f});
-  auto* wheel = ball("wheel", {0.8f, 1.2f}, 0.4f);
+  rb(chassis).set_freeze_rotation(true);  // one wheel in the middle: keep it from tipping
+  auto* wheel = ball("wheel", {0, 1.2f}, 0.4f);
   auto& joint = chassis->add_component<eng::WheelJoint2D>();
   joint.set_connected_body(&rb(wheel));
-  joint.set_anchor({0.8f, -0.8f});
+  joint.set_anchor({0, -0.8f});
   eng::JointSuspension2D s = joint.suspension();
   EXPECT_EQ(s, (eng::JointSuspension2D{90, 2, 0.7f})) << "the defaults";
   s.frequency = 4;
@@ -191,11 +193,14 @@ TEST_F(PhysicsTest, WheelJointSuspensionIsOneValueAndDrivesTheSpring) {
   steps(1);
   expect_spring(s);  // worked out again for the new mass
 
-  // The game's start-up: read, set the angle to 90, keep the rest, write back.
+  // A new direction remakes the joint around the same anchors, however far the wheel sags.
+  steps(20);
+  EXPECT_GT(joint.joint_translation(), 0.01f) << "the chassis sits down on the spring";
   s = joint.suspension();
   s.angle = 0;
   joint.set_suspension(s);
   steps(1);
+  EXPECT_NEAR(joint.connected_anchor().y, 0, 1e-4f);
   wj = static_cast<b2WheelJoint*>(joint.b2_joint());
   ASSERT_NE(wj, nullptr);
   EXPECT_NEAR(wj->GetLocalAxisA().x, 1, 1e-5f) << "a new direction remakes the joint";
@@ -295,6 +300,30 @@ TEST_F(PhysicsTest, TriggerEnterOncePerEntryAndExitOnLeaving) {
   EXPECT_EQ(rider_log.trigger_enter, 2) << "a second entry is a second enter";
   EXPECT_EQ(rider_log.trigger_exit, 2);
   EXPECT_EQ(rider_log.collision_enter + gate_log.collision_enter, 0);
+}
+
+TEST_F(PhysicsTest, KinematicBodiesMeetStaticTriggers) {
+  // Box2D alone pairs nothing without a dynamic body; a moved detector still works.
+  auto* gate = box("gate", {0, 0}, {1, 4}, false);
+  col(gate).set_is_trigger(true);
+  auto* card = box("card", {-3, 0}, {0.5f, 0.5f});
+  rb(card).set_body_type(eng::BodyType2D::kinematic);
+  auto& log = card->add_component<ContactLog>();
+  rb(card).set_velocity({5, 0});
+  steps(30);
+  EXPECT_EQ(log.trigger_enter, 1);
+  EXPECT_EQ(log.last_other, "gate");
+  EXPECT_GT(log.trigger_stay, 0);
+  steps(30);
+  EXPECT_EQ(log.trigger_exit, 1);
+  EXPECT_EQ(log.collision_enter, 0);
+  // Disabled mid-overlap: the overlap ends.
+  rb(card).set_velocity({-5, 0});
+  steps(30);
+  EXPECT_EQ(log.trigger_enter, 2);
+  col(gate).set_enabled(false);
+  steps(2);
+  EXPECT_EQ(log.trigger_exit, 2);
 }
 
 TEST_F(PhysicsTest, IgnoredPairPassesThroughOthersLand) {

@@ -8,9 +8,9 @@
 //
 // Contacts reach every component of the collider's object and of its body's object, after
 // the physics step: on_trigger_enter / stay / exit when either side is a trigger, otherwise
-// on_collision_enter / stay / exit. Box2D only makes contacts where at least one side is a
-// dynamic body: a static or kinematic collider never touches another static or kinematic
-// one, triggers included. A detector moved by code wants a dynamic body with gravity_scale 0.
+// on_collision_enter / stay / exit. Solid contacts need a dynamic body on one side (Box2D
+// pairs nothing else); triggers also work between a kinematic body and static or kinematic
+// colliders. Two static colliders never meet.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -28,7 +28,8 @@ class WheelJoint2D : public Component {
   Vec2 anchor() const { return anchor_; }
   void set_anchor(Vec2 a);
   /// Joint point in the wheel's local frame. While auto-configured (default) it is worked out
-  /// from the anchor when the joint is made, and reads back that value afterwards.
+  /// from the anchor when the joint is first made (and again after the anchor or the
+  /// connected body change), and reads back that value afterwards.
   Vec2 connected_anchor() const { return connected_anchor_; }
   void set_connected_anchor(Vec2 a);
   bool auto_configure_connected_anchor() const { return auto_anchor_; }
@@ -68,6 +69,7 @@ class WheelJoint2D : public Component {
   Vec2 anchor_;
   Vec2 connected_anchor_;
   bool auto_anchor_ = true;
+  bool anchor_worked_out_ = false;  // the auto anchor holds for the current anchor and body
   JointSuspension2D suspension_;
   bool use_motor_ = false;
   JointMotor2D motor_;
