@@ -31,6 +31,8 @@ class GameObject;
 
 /// Collision group shared by every part of every bike.
 inline constexpr int kBikeCollisionGroup = -1;
+/// Layer of every bike object (the ground probes skip it).
+inline constexpr int kBikeLayer = 9;
 
 /// Object name of the player's bike root.
 inline constexpr const char* kPlayerBikeName = "PlayerBike";

@@ -12,6 +12,8 @@
 //   bike_controller_sound.cpp   engine sound pitch and volume, hazard hold
 //   bike_controller_ai.cpp      the computer rider's branch
 //   bike_controller_crash.cpp   break apart, wreck push and reset
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/component.h"
@@ -188,8 +190,9 @@ class BikeController : public eng::Component {
   bool front_grounded() const { return static_cast<bool>(rayHit_front); }
   bool back_grounded() const { return static_cast<bool>(rayHit_back); }
 
-  /// Resource path of the touch-controls overlay.
-  static constexpr const char* kControlsResource = "UICamera(Controls)";
+  /// Layers the ground probes and the touch-button rays see: every layer but the bikes'
+  /// own, so a bike never stands on another bike that overlaps it in the side view.
+  static uint32_t probe_layers();
 
  protected:
   void on_create() override;
@@ -201,9 +204,11 @@ class BikeController : public eng::Component {
  private:
   // physics step pieces (one file per concern)
   void probe_ground();
+  bool stunt_running() const;
   void player_step();
   void player_boost();
   void player_buttons();
+  void press_button(const std::string& name);
   void player_release();
   bool player_ground_contact();
   void player_lean();
@@ -214,15 +219,14 @@ class BikeController : public eng::Component {
   void level_pull();
   void set_trail_colour();
   void set_trail_shown(bool on);
+  void set_dust_shown(bool on);
+  void set_skid(bool on);
   void enable_engine_sound();
-  void swap_jump_and_stunt(bool airborne_long);
   void engine_sound_frame();
   void crash_frame();
   void hazard_hold();
   void create_controls_overlay();
   eng::Sequence booster_run();
-  /// The touch-button name this pixel hits on the overlay, or nullptr.
-  const char* button_at(eng::Vec2 pixel);
 
   eng::Rigidbody2D* body_ = nullptr;
 };

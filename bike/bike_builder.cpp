@@ -1,0 +1,254 @@
+#include "bike/bike_builder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "bike/bike_animator.h"
+#include "bike/bike_controller.h"
+#include "bike/bike_drawing.h"
+#include "bike/bike_names.h"
+#include "bike/char_controller.h"
+#include "bike/particle_emitter.h"
+#include "bike/rider_drawing.h"
+#include "bike/skid_trail.h"
+#include "bike/stunt_controller.h"
+#include "bike/suspension_drawing.h"
+#include "bike/wheel_drawing.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/physics.h"
+#include "state/bike_table.h"
+
+namespace {
+// How every bike sits in the physics world. The bike table gives each bike's masses, drive,
+// wheels and springs; these are common to all bikes.
+constexpr float kGravityScale = 1.0f;
+constexpr float kChassisAngularDamping = 0.05f;
+constexpr float kWheelAngularDamping = 0.2f;
+constexpr float kWheelFriction = 1.2f;
+constexpr float kChassisFriction = 0.4f;
+constexpr float kAxleDrop = 0.38f;  // wheel centres below the chassis origin at rest
+constexpr float kChassisHeight = 0.36f;
+
+const BikeTable& table() {
+  static const BikeTable t = [] {
+    auto r = BikeTable::load();
+    if (!r) {
+      eng::error_log(r.error());
+      return BikeTable{};
+    }
+    return r.value();
+  }();
+  return t;
+}
+
+struct Look {
+  BikeLook bike;
+  eng::Color helmet, jacket, pants;
+  int number = 1;
+};
+
+eng::CollisionFilter2D bike_filter() {
+  eng::CollisionFilter2D f;
+  f.group = kBikeCollisionGroup;
+  return f;
+}
+
+eng::GameObject* child(const char* name, eng::GameObject* parent, eng::Vec2 local) {
+  eng::GameObject* o = eng::GameObject::create(name, parent);
+  o->layer = kBikeLayer;
+  o->transform().set_local_position({local, 0});
+  return o;
+}
+
+eng::Rigidbody2D* make_wheel(const char* name, eng::GameObject* root, eng::Vec2 local, float radius,
+                             float mass, BikeAnimator* anim) {
+  eng::GameObject* w = child(name, root, local);
+  auto& rb = w->add_component<eng::Rigidbody2D>();
+  rb.set_mass(mass);
+  rb.set_gravity_scale(kGravityScale);
+  rb.set_angular_damping(kWheelAngularDamping);
+  auto& col = w->add_component<eng::CircleCollider2D>();
+  col.set_radius(radius);
+  col.set_friction(kWheelFriction);
+  col.set_filter(bike_filter());
+  // The visible wheel is the wheel's first child.
+  eng::GameObject* mesh = child((std::string(name) + "Mesh").c_str(), w, {});
+  auto& d = mesh->add_component<WheelDrawing>();
+  d.radius = radius;
+  d.chassis = root;
+  d.anim = anim;
+  return &rb;
+}
+
+void add_joint(eng::GameObject* root, eng::Rigidbody2D* wheel, eng::Vec2 anchor,
+               const BikeTuning& t) {
+  auto& j = root->add_component<eng::WheelJoint2D>();
+  j.set_connected_body(wheel);
+  j.set_anchor(anchor);
+  eng::JointSuspension2D s;
+  s.angle = 90;
+  s.frequency = t.suspensionFrequency;
+  s.damping_ratio = t.dampingRatio;
+  j.set_suspension(s);
+}
+
+eng::GameObject* build_bike(const std::string& name, const BikeTuning& t, const Look& look,
+                            BikeController::controlType type) {
+  eng::GameObject* root = eng::GameObject::create(name);
+  root->layer = kBikeLayer;
+
+  auto& body = root->add_component<eng::Rigidbody2D>();
+  body.set_mass(t.chassisMass);
+  body.set_gravity_scale(kGravityScale);
+  body.set_angular_damping(kChassisAngularDamping);
+  auto& box = root->add_component<eng::BoxCollider2D>();
+  box.set_size({t.wheelBase * 0.78f, kChassisHeight});
+  box.set_offset({0, 0.04f});
+  box.set_friction(kChassisFriction);
+  box.set_filter(bike_filter());
+
+  auto& anim = root->add_component<BikeAnimator>();
+  auto& bike = root->add_component<BikeController>();
+  root->add_component<StuntController>();
+
+  const float half = t.wheelBase * 0.5f;
+  const eng::Vec2 front_at{half, -kAxleDrop}, back_at{-half, -kAxleDrop};
+  bike.frontwheel =
+      make_wheel("frontwheel", root, front_at, t.wheelRadius, t.frontWheelMass, &anim);
+  bike.backwheel = make_wheel("backwheel", root, back_at, t.wheelRadius, t.backWheelMass, &anim);
+  add_joint(root, bike.frontwheel, front_at, t);
+  add_joint(root, bike.backwheel, back_at, t);
+
+  bike.controltype = type;
+  bike.speed = t.speed;
+  bike.BoostSpeed = t.BoostSpeed;
+  bike.COM = child("COM", root, t.COM);
+
+  const float stretch = half / 0.7f;
+  bike.FSuspension = child("FSuspension", root, front_at);
+  auto& fork = bike.FSuspension->add_component<SuspensionDrawing>();
+  fork.part = SuspensionDrawing::Part::fork;
+  fork.chassis = root;
+  fork.anim = &anim;
+  fork.steering_head = {0.36f * stretch, 0.3f};
+
+  bike.BWheelRod = child("BWheelRod", root, {-0.12f * stretch, -0.12f});
+  auto& arm = bike.BWheelRod->add_component<SuspensionDrawing>();
+  arm.part = SuspensionDrawing::Part::swing_arm;
+  arm.chassis = root;
+  arm.anim = &anim;
+  arm.rear_wheel = bike.backwheel->game_object();
+
+  bike.bikeBody = child("bikeBody", root, {});
+  auto& panels = bike.bikeBody->add_component<BikeDrawing>();
+  panels.chassis = root;
+  panels.anim = &anim;
+  panels.body = look.bike.body;
+  panels.trim = look.bike.trim;
+  panels.number = look.number;
+  panels.half_base = half;
+
+  auto dress = [&](RiderDrawing& r) {
+    r.helmet = look.helmet;
+    r.jacket = look.jacket;
+    r.pants = look.pants;
+  };
+  bike.bikeManChar = child("bikeManChar", root, {});
+  auto& rider = bike.bikeManChar->add_component<RiderDrawing>();
+  rider.chassis = root;
+  rider.anim = &anim;
+  dress(rider);
+  bike.bikeManChar->add_component<CharController>().anim = &anim;
+
+  bike.dummyChar = child("dummyChar", root, {0, 0.3f});
+  auto& loose = bike.dummyChar->add_component<RiderDrawing>();
+  dress(loose);
+  loose.own_pose.torso = 100;  // sprawled
+  loose.own_pose.hip = {0, 0};
+  loose.own_pose.foot_near = {-0.8f, -0.1f};
+  loose.own_pose.foot_far = {-0.7f, 0.1f};
+  loose.own_pose.hand_near = {0.6f, 0.3f};
+  loose.own_pose.hand_far = {0.5f, -0.1f};
+  bike.dummyChar->set_active(false);
+
+  bike.trailObject = child("trailObject", root, {-0.84f * stretch, 0.1f});
+  auto& trail = bike.trailObject->add_component<ParticleEmitter>();
+  trail.rate = 70;
+  trail.lifetime = 0.45f;
+  trail.start_size = 0.07f;
+  trail.end_size = 0.3f;
+  trail.direction = {-1, 0.1f};
+  trail.speed = 3;
+  trail.spread = 12;
+  trail.gravity = -0.4f;
+  trail.end_color = eng::Color(0.8f, 0.85f, 1, 0);
+  bike.trailObject->set_active(false);
+
+  bike.dirtParticleEffect =
+      child("dirtParticleEffect", root, {-half - 0.1f, -kAxleDrop - t.wheelRadius + 0.05f});
+  auto& dust = bike.dirtParticleEffect->add_component<ParticleEmitter>();
+  dust.rate = 30;
+  dust.lifetime = 0.7f;
+  dust.start_size = 0.08f;
+  dust.end_size = 0.32f;
+  dust.direction = {-1, 0.9f};
+  dust.speed = 2.2f;
+  dust.spread = 30;
+  dust.gravity = 1.5f;
+  dust.start_color = eng::Color(0.62f, 0.5f, 0.36f, 0.7f);
+  dust.end_color = eng::Color(0.7f, 0.6f, 0.48f, 0);
+
+  eng::GameObject* skid = child("skidTrail", root, {});
+  auto& marks = skid->add_component<SkidTrail>();
+  marks.wheel = bike.backwheel->game_object();
+  marks.radius = t.wheelRadius;
+  bike.skidTrailRenderer = &marks;
+
+  bike.rayCastPivote = child("rayCastPivote", root, {0.2f, 0.1f});
+
+  auto& engine = root->add_component<eng::AudioSource>();
+  engine.loop = true;
+  engine.play_on_awake = true;
+  bike.groundedSource = &engine;
+  return root;
+}
+
+int clamp_index(int i, int n) { return i >= 0 && i < n ? i : 0; }
+}  // namespace
+
+eng::GameObject* build_player_bike(int garage_index) {
+  const GarageBike& g = table().bikes[clamp_index(garage_index, BikeTable::kGarageBikes)];
+  Look look;
+  look.bike = g.look;
+  look.helmet = g.look.trim;
+  look.jacket = g.look.body;
+  look.pants = eng::Color::hex(0x24262b);
+  look.number = g.bikeID + 1;
+  eng::GameObject* root =
+      build_bike(kPlayerBikeName, g.tuning, look, BikeController::controlType::PLAYER);
+  root->tag = std::string(bike_names::PlayerTag);
+  return root;
+}
+
+eng::GameObject* build_ai_bike(int template_index) {
+  const int i = clamp_index(template_index, BikeTable::kRiderTemplates);
+  const RiderTemplate& r = table().riders[i];
+  const GarageBike& g = table().bikes[clamp_index(r.bike, BikeTable::kGarageBikes)];
+  Look look;
+  look.bike = r.bikeLook;
+  look.helmet = r.helmet;
+  look.jacket = r.jacket;
+  look.pants = r.pants;
+  look.number = 20 + i;
+  eng::GameObject* root =
+      build_bike("AiBike" + std::to_string(i), g.tuning, look, BikeController::controlType::AI);
+  auto* bike = root->get_component<BikeController>();
+  bike->difficulty = static_cast<BikeController::Difficulty>(r.difficulty);
+  return root;
+}
+
+eng::Prefab ai_bike_prefab(int template_index) {
+  return [template_index] { return build_ai_bike(template_index); };
+}

@@ -1,0 +1,25 @@
+#pragma once
+// BikeDrawing: the bike's body — frame, engine, exhaust, tank, seat, side panels, fenders,
+// number plate and handlebar — in the bike's two colours, drawn in the chassis frame (so it
+// takes the stunt tilt). It sits on bikeBody.
+#include "engine/math.h"
+#include "engine/render.h"
+
+namespace eng {
+class GameObject;
+}
+class BikeAnimator;
+
+class BikeDrawing : public eng::Drawable {
+ public:
+  eng::GameObject* chassis = nullptr;
+  BikeAnimator* anim = nullptr;
+  eng::Color body = eng::Color::hex(0xd8462b);
+  eng::Color trim = eng::Color::hex(0xf2efe6);
+  /// Shown on the number plates.
+  int number = 1;
+  /// Half the wheel base (the bike is drawn longer or shorter to match), world units.
+  float half_base = 0.7f;
+
+  void draw(eng::DrawList& list) override;
+};

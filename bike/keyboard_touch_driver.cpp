@@ -1,0 +1,76 @@
+#include "bike/keyboard_touch_driver.h"
+
+#include "bike/bike_names.h"
+#include "engine/input.h"
+#include "engine/object.h"
+
+namespace {
+constexpr float kTriggerOn = 0.3f;  // trigger travel that counts as pressed
+constexpr float kStickOn = 0.4f;    // stick travel that counts as a lean
+constexpr std::string_view kStuntButton = "stuntBtn";
+}  // namespace
+
+const char* KeyboardTouchDriver::help_text() {
+  return "Up / W: throttle\n"
+         "Down / S: brake and reverse\n"
+         "Left / A: lean back (wheelie)\n"
+         "Right / D: lean forward\n"
+         "Space: jump, or a stunt in the air\n"
+         "Left Shift: booster\n"
+         "Controller: triggers, stick and A";
+}
+
+bool KeyboardTouchDriver::wanted(std::string_view button) const {
+  const eng::Input& in = *eng::Input::get();
+  if (button == bike_names::ForwardInput)
+    return in.get_key("Up") || in.get_key("W") || in.controller_axis("righttrigger") > kTriggerOn;
+  if (button == bike_names::BackwardInput)
+    return in.get_key("Down") || in.get_key("S") || in.controller_axis("lefttrigger") > kTriggerOn;
+  if (button == bike_names::LeftLean)
+    return in.get_key("Left") || in.get_key("A") || in.controller_button("dpleft") ||
+           in.controller_axis("leftx") < -kStickOn;
+  if (button == bike_names::RightLean)
+    return in.get_key("Right") || in.get_key("D") || in.controller_button("dpright") ||
+           in.controller_axis("leftx") > kStickOn;
+  if (button == bike_names::JumpLean) return in.get_key("Space") || in.controller_button("a");
+  return false;
+}
+
+int KeyboardTouchDriver::touch_for(std::string_view button) const {
+  for (const Binding& b : bindings_)
+    if (b.button == button) return b.touch;
+  return -1;
+}
+
+void KeyboardTouchDriver::on_update() {
+  eng::Input* in = eng::Input::get();
+  if (!in) return;
+  eng::GameObject* root = overlay ? overlay : game_object();
+  for (Binding& b : bindings_) {
+    const bool want = wanted(b.button);
+    if (want && !b.held) {
+      b.held = true;
+      eng::GameObject* target = root->find_descendant(std::string(b.button));
+      if (target && target->active_in_hierarchy()) b.touch = in->hold_touch_on(target);
+      if (b.button == bike_names::JumpLean && b.touch < 0) tap_stunt_button();
+    } else if (!want && b.held) {
+      b.held = false;
+      if (b.touch >= 0) in->release_touch(b.touch);
+      b.touch = -1;
+    }
+  }
+}
+
+void KeyboardTouchDriver::tap_stunt_button() {
+  eng::GameObject* stunt = eng::find_object(std::string(kStuntButton));
+  if (stunt && stunt->active_in_hierarchy()) eng::Input::get()->tap(stunt);
+}
+
+void KeyboardTouchDriver::on_disable() {
+  eng::Input* in = eng::Input::get();
+  for (Binding& b : bindings_) {
+    if (in && b.touch >= 0) in->release_touch(b.touch);
+    b.touch = -1;
+    b.held = false;
+  }
+}

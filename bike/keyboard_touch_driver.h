@@ -1,0 +1,53 @@
+#pragma once
+// KeyboardTouchDriver: the keyboard and a game controller hold the overlay's touch buttons as
+// synthetic touches, so that every input reaches the bike exactly as a finger would (the
+// release rule, the button order, the jump's ground check).
+//
+//   Up / W, controller right trigger            ForwardInput
+//   Down / S, controller left trigger           BackwardInput
+//   Left / A, controller stick or d-pad left    LeftLean (nose up)
+//   Right / D, controller stick or d-pad right  RightLean (nose down)
+//   Space, controller A                         JumpLean; the stunt button while it is shown
+//   Left Shift                                  booster (read by the bike itself)
+//
+// A binding presses its button when it goes down and lifts the touch when it comes up.
+#include <array>
+#include <string_view>
+
+#include "bike/bike_names.h"
+#include "engine/component.h"
+
+namespace eng {
+class GameObject;
+}
+
+class KeyboardTouchDriver : public eng::Component {
+ public:
+  /// The overlay root whose buttons are held (the object this driver sits on by default).
+  eng::GameObject* overlay = nullptr;
+
+  /// The touch id held for a button name, or -1.
+  int touch_for(std::string_view button) const;
+
+  /// One line per binding, for the race's help panel.
+  static const char* help_text();
+
+ protected:
+  void on_update() override;
+  void on_disable() override;
+
+ private:
+  struct Binding {
+    std::string_view button;
+    int touch = -1;
+    bool held = false;
+  };
+  bool wanted(std::string_view button) const;
+  void tap_stunt_button();
+
+  std::array<Binding, 5> bindings_{{{bike_names::ForwardInput},
+                                    {bike_names::BackwardInput},
+                                    {bike_names::LeftLean},
+                                    {bike_names::RightLean},
+                                    {bike_names::JumpLean}}};
+};

@@ -1,0 +1,43 @@
+#include "bike/race_link.h"
+
+#include <string>
+
+#include "bike/bike_names.h"
+#include "bike/ui_cam_button.h"
+#include "engine/object.h"
+#include "engine/ui_button.h"
+#include "race/game_manager.h"
+#include "race/race_manager.h"
+
+bool RaceLink::race_started() {
+  if (RaceManager::_instance) return RaceManager::_instance->isRaceStarted;
+  return bare_started_;
+}
+
+void RaceLink::set_bare_race_started(bool on) { bare_started_ = on; }
+
+bool RaceLink::boost_held() { return GameManager::_instance && GameManager::_instance->boost; }
+
+void RaceLink::show_stunt_button(bool on) {
+  if (!GameManager::_instance || !GameManager::_instance->stuntBtn) return;
+  eng::GameObject* o = GameManager::_instance->stuntBtn->game_object();
+  if (o && o->active_self() != on) o->set_active(on);
+}
+
+void RaceLink::show_jump_button(bool on) {
+  if (!UiCamButton::Instance || !UiCamButton::Instance->bikeJump) return;
+  eng::GameObject* o = UiCamButton::Instance->bikeJump;
+  if (o->active_self() != on) o->set_active(on);
+}
+
+void RaceLink::set_ui_canvas(eng::GameObject* overlay) {
+  if (GameManager::_instance) GameManager::_instance->UICanvas = overlay;
+}
+
+eng::GameObject* RaceLink::current_player_bike() {
+  if (GameManager::_instance) return GameManager::_instance->currentPlayerBike;
+  return eng::find_object_with_tag(std::string(bike_names::PlayerTag));
+}
+
+// The sound player comes with the audio subsystem; until then sounds are skipped.
+void RaceLink::play_sound(std::string_view) {}

@@ -1,0 +1,33 @@
+#pragma once
+// RaceLink: what the bike reads from and tells the race scene's controllers (the race and game
+// managers, the jump-button holder, the sound player). Each call is skipped, or answers
+// "nothing", while the controller it needs is absent, so a bike also rides in a bare world
+// (tests, benchmarks).
+#include <string_view>
+
+namespace eng {
+class GameObject;
+}
+
+class RaceLink {
+ public:
+  /// RaceManager's `isRaceStarted`; without a race manager (a bare world of tests and
+  /// benchmarks) the flag set by set_bare_race_started.
+  static bool race_started();
+  static void set_bare_race_started(bool on);
+  /// GameManager's `boost` (the boost button is held).
+  static bool boost_held();
+  /// Shows or hides GameManager's `stuntBtn`.
+  static void show_stunt_button(bool on);
+  /// Shows or hides UiCamButton's `bikeJump`.
+  static void show_jump_button(bool on);
+  /// Stores the touch-controls overlay in GameManager's `UICanvas`.
+  static void set_ui_canvas(eng::GameObject* overlay);
+  /// GameManager's `currentPlayerBike`; without a game manager the object tagged "Player".
+  static eng::GameObject* current_player_bike();
+  /// Plays a named sound of the sound player (`BikeupSound`, `StuntSound` …) if it exists.
+  static void play_sound(std::string_view operation);
+
+ private:
+  static inline bool bare_started_ = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// TouchButtonDrawing: a round touch button of the overlay — a soft shadow, a tinted glassy
+// disc with a rim and a white icon. It brightens while its object is scaled up by the press
+// feedback (JoyStickTest).
+#include "engine/math.h"
+#include "engine/render.h"
+
+class TouchButtonDrawing : public eng::Drawable {
+ public:
+  enum class Icon { forward, backward, lean_back, lean_forward, jump };
+  Icon icon = Icon::forward;
+  float radius = 0.85f;  ///< world units of the overlay (before the object's scale)
+  eng::Color tint = eng::Color::hex(0x3aa655);
+
+  void draw(eng::DrawList& list) override;
+
+ private:
+  void draw_icon(eng::DrawList& list, eng::Vec3 c, float r, eng::Color col) const;
+};
