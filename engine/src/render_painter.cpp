@@ -1,0 +1,250 @@
+#include "render_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+Uint8 to_byte(float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); }
+
+// World text changes size every frame as the camera moves; it is rendered at the nearest
+// size of an 8 % ladder and scaled, so the cache is not refilled each frame.
+int world_text_pixels(float px) {
+  if (px <= 24.0f) return std::max(2, static_cast<int>(std::lround(px)));
+  float k = std::round(std::log(px / 24.0f) / std::log(1.08f));
+  return static_cast<int>(std::lround(24.0f * std::pow(1.08f, k)));
+}
+
+}  // namespace
+
+FramePainter::FramePainter(SDL_Renderer* renderer, FontLibrary& fonts)
+    : sdl_(renderer), texts_(renderer, fonts) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  spans_ = software_;
+}
+
+void FramePainter::paint(const RenderFrame& frame) {
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+  for (const RenderPass& pass : frame.passes) {
+    SDL_RenderSetClipRect(sdl_, &pass.viewport);
+    clip_ = pass.viewport;
+    horizon_.reset(clip_);
+    if (pass.list && !spans_) prepare(*pass.list);
+    if (pass.sky) {
+      paint_sky(pass.viewport, frame.settings);
+    } else if (pass.clear) {
+      paint_background(pass.viewport, pass.background);
+    }
+    if (pass.list) paint_list(*pass.list);
+    prepared_ = false;
+  }
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  clip_ = frame.screen_rect;
+  if (frame.screen) paint_list(*frame.screen);
+}
+
+void FramePainter::prepare(const DrawList& list) {
+  const DrawList::Impl& m = list.impl();
+  outline_quads_.assign(m.outlines.size(), {0, 0});
+  prepared_quads_.clear();
+  for (auto it = m.items.rbegin(); it != m.items.rend(); ++it) {
+    if (it->text >= 0) continue;
+    const bool opaque = it->flat && !it->blended;
+    for (uint32_t o = it->first_outline + it->outline_count; o-- > it->first_outline;) {
+      const Outline& ol = m.outlines[o];
+      if (ol.convex) continue;
+      const size_t first = prepared_quads_.size();
+      slabs_.fill(std::span(m.vertices).subspan(ol.first, ol.count), prepared_quads_, &horizon_,
+                  opaque);
+      outline_quads_[o] = {static_cast<uint32_t>(first),
+                           static_cast<uint32_t>(prepared_quads_.size() - first)};
+    }
+  }
+  prepared_ = true;
+}
+
+void FramePainter::paint_background(const SDL_Rect& vp, Color c) {
+  flush();
+  if (spans_ || !prepared_) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, to_byte(c.r), to_byte(c.g), to_byte(c.b), 255);
+    SDL_RenderFillRect(sdl_, &vp);
+    return;
+  }
+  add_gradient(static_cast<float>(vp.x), static_cast<float>(vp.x + vp.w), static_cast<float>(vp.y),
+               static_cast<float>(vp.y + vp.h), c, c);
+  batch_blended_ = false;
+  flush();
+}
+
+// Accelerated targets: the quad in strips, each stopping where the horizon hides the rest.
+void FramePainter::add_gradient(float x0, float x1, float y0, float y1, Color top, Color bottom) {
+  constexpr int kStrip = 64;
+  for (int sx = static_cast<int>(x0); sx < static_cast<int>(x1); sx += kStrip) {
+    const int ex = std::min(sx + kStrip, static_cast<int>(x1));
+    const float cut = std::min(y1, std::ceil(horizon_.covered_from(sx, ex)));
+    if (cut <= y0) continue;
+    const float t = y1 > y0 ? (cut - y0) / (y1 - y0) : 1.0f;
+    const Color c = Color::lerp(top, bottom, t);
+    const SDL_Color a{to_byte(top.r), to_byte(top.g), to_byte(top.b), 255};
+    const SDL_Color b{to_byte(c.r), to_byte(c.g), to_byte(c.b), 255};
+    const float fx0 = static_cast<float>(sx), fx1 = static_cast<float>(ex);
+    const int base = static_cast<int>(verts_.size());
+    verts_.push_back({{fx0, y0}, a, {0, 0}});
+    verts_.push_back({{fx1, y0}, a, {0, 0}});
+    verts_.push_back({{fx1, cut}, b, {0, 0}});
+    verts_.push_back({{fx0, cut}, b, {0, 0}});
+    for (int k : {0, 1, 2, 0, 2, 3}) idx_.push_back(base + k);
+  }
+}
+
+void FramePainter::paint_list(const DrawList& list) {
+  const DrawList::Impl& m = list.impl();
+  for (const DrawList::Item& it : m.items) {
+    if (it.text >= 0) {
+      flush();
+      paint_text(m.texts[it.text]);
+      continue;
+    }
+    if (spans_ && it.flat) {
+      flush_geometry();
+      const SDL_Color& c = it.color;
+      if (!rects_.empty() && (it.blended != rect_blended_ || c.r != rect_color_.r ||
+                              c.g != rect_color_.g || c.b != rect_color_.b || c.a != rect_color_.a))
+        flush_rects();
+      rect_color_ = c;
+      rect_blended_ = it.blended;
+      for (uint32_t o = it.first_outline; o < it.first_outline + it.outline_count; ++o) {
+        const Outline& ol = m.outlines[o];
+        span_filler_.fill(std::span(m.vertices).subspan(ol.first, ol.count), clip_, rects_);
+      }
+      continue;
+    }
+    flush_rects();
+    if (!idx_.empty() && it.blended != batch_blended_) flush_geometry();
+    batch_blended_ = it.blended;
+    for (uint32_t o = it.first_outline; o < it.first_outline + it.outline_count; ++o)
+      add_triangles(m, o);
+  }
+  flush();
+}
+
+void FramePainter::add_quads(const Vec2* q, size_t count, SDL_Color c) {
+  for (size_t i = 0; i + 3 < count; i += 4) {
+    const int base = static_cast<int>(verts_.size());
+    for (size_t k = 0; k < 4; ++k) verts_.push_back({{q[i + k].x, q[i + k].y}, c, {0, 0}});
+    for (int k : {0, 1, 2, 0, 2, 3}) idx_.push_back(base + k);
+  }
+}
+
+void FramePainter::add_triangles(const DrawList::Impl& m, uint32_t outline) {
+  const Outline& o = m.outlines[outline];
+  if (o.convex) {
+    const int base = static_cast<int>(verts_.size());
+    verts_.insert(verts_.end(), m.vertices.begin() + o.first,
+                  m.vertices.begin() + o.first + o.count);
+    for (int i = 1; i + 1 < static_cast<int>(o.count); ++i) {
+      idx_.push_back(base);
+      idx_.push_back(base + i);
+      idx_.push_back(base + i + 1);
+    }
+    return;
+  }
+  const SDL_Color c = m.vertices[o.first].color;
+  if (prepared_) {
+    const auto [first, count] = outline_quads_[outline];
+    add_quads(prepared_quads_.data() + first, count, c);
+    return;
+  }
+  quads_.clear();
+  slabs_.fill(std::span(m.vertices).subspan(o.first, o.count), quads_);
+  add_quads(quads_.data(), quads_.size(), c);
+}
+
+void FramePainter::flush_geometry() {
+  if (!idx_.empty()) {
+    SDL_SetRenderDrawBlendMode(sdl_, batch_blended_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), idx_.data(),
+                       static_cast<int>(idx_.size()));
+  }
+  verts_.clear();
+  idx_.clear();
+}
+
+void FramePainter::flush_rects() {
+  if (!rects_.empty()) {
+    SDL_SetRenderDrawBlendMode(sdl_, rect_blended_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, rect_color_.r, rect_color_.g, rect_color_.b, rect_color_.a);
+    SDL_RenderFillRects(sdl_, rects_.data(), static_cast<int>(rects_.size()));
+  }
+  rects_.clear();
+}
+
+// The sky: two vertical gradients (top to middle, middle to bottom). An accelerated renderer
+// interpolates them for free. The software renderer gets flat bands about one colour step
+// tall instead: they look the same, and rectangle fills are its fastest case (a per-vertex
+// gradient over the whole screen costs it several milliseconds).
+void FramePainter::paint_sky(const SDL_Rect& vp, const RenderSettings& s) {
+  flush();
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  const int half = vp.h / 2;
+  struct Segment {
+    Color from, to;
+    int y0, y1;
+  };
+  const Segment segs[2] = {{s.sky_top, s.sky_middle, vp.y, vp.y + half},
+                           {s.sky_middle, s.sky_bottom, vp.y + half, vp.y + vp.h}};
+  auto sdl_color = [](Color c) -> SDL_Color {
+    return {to_byte(c.r), to_byte(c.g), to_byte(c.b), 255};
+  };
+  for (const Segment& g : segs) {
+    const int rows = g.y1 - g.y0;
+    if (rows <= 0) continue;
+    if (!spans_) {
+      add_gradient(static_cast<float>(vp.x), static_cast<float>(vp.x + vp.w),
+                   static_cast<float>(g.y0), static_cast<float>(g.y1), g.from, g.to);
+      continue;
+    }
+    float steps = 255.0f * std::max({std::fabs(g.to.r - g.from.r), std::fabs(g.to.g - g.from.g),
+                                     std::fabs(g.to.b - g.from.b)});
+    int bands = std::clamp(static_cast<int>(std::ceil(steps)), 1, rows);
+    for (int b = 0; b < bands; ++b) {
+      int ya = g.y0 + rows * b / bands, yb = g.y0 + rows * (b + 1) / bands;
+      SDL_Color c = sdl_color(Color::lerp(g.from, g.to, (static_cast<float>(b) + 0.5f) / bands));
+      SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+      const SDL_Rect band{vp.x, ya, vp.w, yb - ya};
+      SDL_RenderFillRect(sdl_, &band);
+    }
+  }
+  batch_blended_ = false;
+  flush();
+}
+
+void FramePainter::paint_text(const TextItem& t) {
+  const int px =
+      t.world ? world_text_pixels(t.pixels) : std::max(2, static_cast<int>(std::lround(t.pixels)));
+  const TextCache::Entry* e = texts_.get(t.text, std::min(px, 512), t.bold, t.align);
+  if (!e) return;
+  const float scale = t.pixels / static_cast<float>(px);
+  const float w = static_cast<float>(e->w) * scale, h = static_cast<float>(e->h) * scale;
+  float x = t.anchor.x - (t.align == TextAlign::left     ? 0.0f
+                          : t.align == TextAlign::center ? w * 0.5f
+                                                         : w);
+  float y = t.anchor.y - h * 0.5f;
+  if (std::fabs(scale - 1.0f) < 1e-3f) {  // unscaled: keep glyphs on whole pixels, crisp
+    x = std::round(x);
+    y = std::round(y);
+  }
+  SDL_SetTextureColorMod(e->texture, t.color.r, t.color.g, t.color.b);
+  SDL_SetTextureAlphaMod(e->texture, t.color.a);
+  const SDL_FRect dst{x, y, w, h};
+  SDL_RenderCopyF(sdl_, e->texture, nullptr, &dst);
+}
+
+}  // namespace eng

@@ -1,0 +1,91 @@
+#pragma once
+// FramePainter: draws a built frame (camera passes, then the screen list) through one
+// SDL_Renderer. On an accelerated renderer every outline becomes triangles, batched into one
+// SDL_RenderGeometry call per run of items; on a software renderer flat-coloured outlines are
+// scan-converted into rectangle fills instead, which that renderer does far faster. The window
+// and the off-screen target each have one painter, with their own text textures.
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render.h"
+#include "render_horizon.h"
+#include "render_item.h"
+#include "render_slab_filler.h"
+#include "render_span_filler.h"
+#include "render_text_cache.h"
+
+namespace eng {
+
+class FontLibrary;
+
+/// One camera's part of a frame.
+struct RenderPass {
+  SDL_Rect viewport{0, 0, 0, 0};  // pixels
+  bool clear = false;
+  Color background;
+  bool sky = false;  // draw the sky gradient instead of the background
+  const DrawList* list = nullptr;
+};
+
+/// A frame ready to draw: the camera passes in depth order, then the screen list.
+struct RenderFrame {
+  std::vector<RenderPass> passes;
+  const DrawList* screen = nullptr;
+  RenderSettings settings;
+  SDL_Rect screen_rect{0, 0, 0, 0};
+};
+
+class FramePainter {
+ public:
+  FramePainter(SDL_Renderer* renderer, FontLibrary& fonts);
+  /// Clears the target to black and draws the frame (no present).
+  void paint(const RenderFrame& frame);
+  TextCache& texts() { return texts_; }
+  /// True when flat shapes are drawn as rectangle spans (software renderer).
+  bool spans() const { return spans_; }
+  /// Spans (software renderers only) or triangles.
+  void set_spans(bool on) { spans_ = on && software_; }
+
+ private:
+  /// Accelerated targets: cuts the list's outlines front to back at the horizon.
+  void prepare(const DrawList& list);
+  void paint_list(const DrawList& list);
+  void paint_sky(const SDL_Rect& vp, const RenderSettings& s);
+  void paint_background(const SDL_Rect& vp, Color c);
+  /// A vertical gradient over [x0, x1) x [y0, y1) in strips, cut off at the horizon.
+  void add_gradient(float x0, float x1, float y0, float y1, Color top, Color bottom);
+  void paint_text(const TextItem& t);
+  void add_triangles(const DrawList::Impl& m, uint32_t outline);
+  void add_quads(const Vec2* q, size_t count, SDL_Color c);
+  void flush_geometry();
+  void flush_rects();
+  void flush() {
+    flush_geometry();
+    flush_rects();
+  }
+
+  SDL_Renderer* sdl_;
+  TextCache texts_;
+  bool software_ = false;
+  bool spans_ = false;
+  SDL_Rect clip_{0, 0, 0, 0};
+  // geometry batch
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> idx_;
+  bool batch_blended_ = false;
+  // rectangle batch (one colour)
+  std::vector<SDL_Rect> rects_;
+  SDL_Color rect_color_{0, 0, 0, 0};
+  bool rect_blended_ = false;
+  SlabFiller slabs_;
+  SpanFiller span_filler_;
+  std::vector<Vec2> quads_;
+  // prepared pieces of the current camera list: per outline, a range of quad corners
+  Horizon horizon_;
+  bool prepared_ = false;
+  std::vector<std::pair<uint32_t, uint32_t>> outline_quads_;
+  std::vector<Vec2> prepared_quads_;
+};
+
+}  // namespace eng

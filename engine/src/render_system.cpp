@@ -1,0 +1,316 @@
+#include "render_system.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/time.h"
+#include "engine/world.h"
+
+namespace eng {
+
+namespace {
+RenderSystem* g_renderer = nullptr;
+}  // namespace
+
+Renderer* Renderer::get() { return g_renderer; }
+
+std::unique_ptr<System> make_render_system() { return std::make_unique<RenderSystem>(); }
+
+RenderSystem::RenderSystem() {
+  g_renderer = this;
+  const EngineOptions& o = Engine::get().options();
+  size_ = {static_cast<float>(std::max(o.width, 1)), static_cast<float>(std::max(o.height, 1))};
+  if (!o.headless) open_window();
+}
+
+RenderSystem::~RenderSystem() {
+  close_offscreen();
+  close_window();
+  if (g_renderer == this) g_renderer = nullptr;
+}
+
+bool RenderSystem::open_window() {
+  const EngineOptions& o = Engine::get().options();
+  auto fail = [this](const std::string& what) {
+    error_log("Render: " + what + " (" + SDL_GetError() +
+              "); running without a window, screenshots are drawn off-screen");
+    close_window();
+    return false;
+  };
+  // Without a display SDL would quietly pick its invisible off-screen driver; a player who
+  // starts the game that way gets told instead. Asking for a driver by name still works.
+  const bool driver_chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+#ifdef __linux__
+  if (!driver_chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    SDL_SetError("no display: DISPLAY is not set");
+    return fail("cannot open the window");
+  }
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
+  video_ = true;
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!driver_chosen && (driver == "offscreen" || driver == "dummy")) {
+    SDL_SetError("no display (only SDL's %s video driver started)", driver.c_str());
+    return fail("cannot open the window");
+  }
+  window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(o.width, 1), std::max(o.height, 1),
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) return fail("cannot open the window");
+  sdl_ = SDL_CreateRenderer(window_, -1,
+                            SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  if (!sdl_) {
+    warning_log(std::string("Render: no accelerated renderer (") + SDL_GetError() +
+                "); using the software renderer");
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!sdl_) return fail("cannot create a renderer");
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdl_, &info);
+  refresh_size();
+  debug_log("Render: window " + std::to_string(static_cast<int>(size_.x)) + "x" +
+            std::to_string(static_cast<int>(size_.y)) + " with the " +
+            (info.name ? info.name : "?") + " renderer" + (o.vsync ? ", vsync" : ""));
+  painter_ = std::make_unique<FramePainter>(sdl_, fonts_);
+  return true;
+}
+
+void RenderSystem::close_window() {
+  painter_.reset();  // its textures belong to the renderer
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (window_) SDL_DestroyWindow(window_);
+  sdl_ = nullptr;
+  window_ = nullptr;
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  video_ = false;
+}
+
+void RenderSystem::close_offscreen() {
+  offscreen_painter_.reset();
+  if (offscreen_sdl_) SDL_DestroyRenderer(offscreen_sdl_);
+  if (offscreen_) SDL_FreeSurface(offscreen_);
+  offscreen_sdl_ = nullptr;
+  offscreen_ = nullptr;
+}
+
+bool RenderSystem::ensure_offscreen() {
+  const int w = static_cast<int>(size_.x), h = static_cast<int>(size_.y);
+  if (offscreen_ && offscreen_->w == w && offscreen_->h == h) return true;
+  close_offscreen();
+  offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  if (offscreen_) offscreen_sdl_ = SDL_CreateSoftwareRenderer(offscreen_);
+  if (!offscreen_sdl_) {
+    error_log(std::string("Render: cannot draw off-screen: ") + SDL_GetError());
+    close_offscreen();
+    return false;
+  }
+  offscreen_painter_ = std::make_unique<FramePainter>(offscreen_sdl_, fonts_);
+  offscreen_painter_->set_spans(offscreen_spans_);
+  return true;
+}
+
+void RenderSystem::set_offscreen_spans(bool on) {
+  offscreen_spans_ = on;
+  if (offscreen_painter_) offscreen_painter_->set_spans(on);
+}
+
+void RenderSystem::refresh_size() {
+  int w = 0, h = 0;
+  if (sdl_ && SDL_GetRendererOutputSize(sdl_, &w, &h) == 0 && w > 0 && h > 0)
+    size_ = {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void RenderSystem::set_event_listener(std::function<void(const SDL_Event&)> fn) {
+  listener_ = std::move(fn);
+}
+
+void RenderSystem::toggle_fullscreen() {
+  if (!window_) return;
+  const bool on = !fullscreen_;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    warning_log(std::string("Render: cannot switch fullscreen: ") + SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+  refresh_size();
+}
+
+void RenderSystem::begin_frame() {
+  if (!video_) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle_event(e);
+}
+
+void RenderSystem::handle_event(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      Engine::get().quit("window_closed");
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) Engine::get().quit("window_closed");
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESIZED)
+        refresh_size();
+      break;
+    case SDL_KEYDOWN: {
+      if (e.key.repeat) break;
+      const SDL_Keycode k = e.key.keysym.sym;
+      const bool alt_enter =
+          (k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+      if (k == SDLK_F11 || alt_enter) toggle_fullscreen();
+      break;
+    }
+    default:
+      break;
+  }
+  // Everything goes on to the input system, focus loss included (it lets go of held keys).
+  if (listener_) listener_(e);
+}
+
+void RenderSystem::scene_unloading() {
+  settings_ = RenderSettings{};
+  built_frame_ = -1;
+  frame_.passes.clear();
+  cameras_.clear();
+  drawables_.clear();
+  screen_drawables_.clear();
+}
+
+bool RenderSystem::frame_current() const { return built_frame_ == time().frame_count; }
+
+void RenderSystem::collect() {
+  cameras_.clear();
+  drawables_.clear();
+  screen_drawables_.clear();
+  for (const auto& obj : World::get().objects()) {
+    if (!obj->active_in_hierarchy() || obj->destroyed()) continue;
+    for (const auto& comp : obj->components()) {
+      Component* c = comp.get();
+      if (!c->is_active_and_enabled()) continue;
+      if (auto* d = dynamic_cast<Drawable*>(c)) {
+        drawables_.push_back({d, obj->layer});
+      } else if (auto* s = dynamic_cast<ScreenDrawable*>(c)) {
+        screen_drawables_.push_back(s);
+      } else if (auto* cam = dynamic_cast<Camera*>(c)) {
+        cameras_.push_back(cam);
+      }
+    }
+  }
+  std::stable_sort(cameras_.begin(), cameras_.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(screen_drawables_.begin(), screen_drawables_.end(),
+                   [](const ScreenDrawable* a, const ScreenDrawable* b) {
+                     return a->sorting_order < b->sorting_order;
+                   });
+}
+
+void RenderSystem::build_frame() {
+  const Vec2 screen = size_;
+  collect();
+  while (lists_.size() < cameras_.size()) lists_.push_back(std::make_unique<DrawList>());
+
+  frame_.passes.clear();
+  frame_.settings = settings_;
+  bool sky_pending = settings_.sky;
+  for (size_t i = 0; i < cameras_.size(); ++i) {
+    const Camera& cam = *cameras_[i];
+    RenderPass pass;
+    const Rect& v = cam.viewport;
+    const int x0 = std::clamp(static_cast<int>(std::lround(v.x * screen.x)), 0, int(screen.x));
+    const int y0 = std::clamp(static_cast<int>(std::lround(v.y * screen.y)), 0, int(screen.y));
+    const int x1 =
+        std::clamp(static_cast<int>(std::lround((v.x + v.w) * screen.x)), 0, int(screen.x));
+    const int y1 =
+        std::clamp(static_cast<int>(std::lround((v.y + v.h) * screen.y)), 0, int(screen.y));
+    if (x1 <= x0 || y1 <= y0) continue;
+    pass.viewport = {x0, y0, x1 - x0, y1 - y0};
+    pass.clear = cam.clear;
+    pass.background = cam.background;
+    pass.sky = cam.clear && sky_pending;
+    if (pass.sky) sky_pending = false;
+
+    DrawList& list = *lists_[i];
+    list.reset_for(&cam, screen, &settings_);
+    for (const DrawableRef& d : drawables_) {
+      if (d.layer < 0 || d.layer > 31 || !((cam.culling_mask >> d.layer) & 1u)) continue;
+      list.begin_drawable();
+      d.drawable->draw(list);
+    }
+    list.finish();
+    pass.list = &list;
+    frame_.passes.push_back(pass);
+  }
+  screen_list_.reset_for(nullptr, screen, &settings_);
+  for (ScreenDrawable* s : screen_drawables_) {
+    screen_list_.begin_drawable();
+    s->draw_screen(screen_list_);
+  }
+  frame_.screen = &screen_list_;
+  frame_.screen_rect = {0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
+  built_frame_ = time().frame_count;
+}
+
+void RenderSystem::render() {
+  if (!sdl_) return;  // no window: frames are drawn only for screenshots
+  build_frame();
+  painter_->paint(frame_);
+  SDL_RenderPresent(sdl_);
+}
+
+SDL_Surface* RenderSystem::render_offscreen() {
+  if (!ensure_offscreen()) return nullptr;
+  if (!sdl_ || !frame_current()) build_frame();
+  offscreen_painter_->paint(frame_);
+  SDL_RenderFlush(offscreen_sdl_);
+  return offscreen_;
+}
+
+bool RenderSystem::screenshot(const std::string& path) {
+  SDL_Surface* shot = nullptr;
+  SDL_Surface* owned = nullptr;
+  if (sdl_) {
+    // The back buffer is undefined after a present, so the frame is drawn again and read.
+    if (!frame_current()) build_frame();
+    painter_->paint(frame_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    owned = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
+                                           SDL_PIXELFORMAT_RGB888);
+    if (owned && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB888, owned->pixels,
+                                      owned->pitch) == 0)
+      shot = owned;
+  } else {
+    shot = render_offscreen();
+  }
+  bool ok = false;
+  if (!shot) {
+    error_log("Screenshot '" + path + "' failed: cannot read the frame (" + SDL_GetError() + ")");
+  } else {
+    std::error_code ec;
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) error_log("Screenshot '" + path + "' failed: " + IMG_GetError());
+  }
+  if (owned) SDL_FreeSurface(owned);
+  return ok;
+}
+
+Vec2 RenderSystem::measure_text(const std::string& text, float size, bool bold) {
+  if (text.empty() || !(size > 0)) return {0, 0};
+  const int px = std::max(2, static_cast<int>(std::lround(size)));
+  return fonts_.measure(text, px, bold) * (size / static_cast<float>(px));
+}
+
+void RenderSystem::set_font_paths(const std::string& regular, const std::string& bold) {
+  if (painter_) painter_->texts().clear();
+  if (offscreen_painter_) offscreen_painter_->texts().clear();
+  fonts_.set_paths(regular, bold);
+}
+
+}  // namespace eng

@@ -1,0 +1,86 @@
+#pragma once
+// RenderSystem: the engine's Renderer. Opens the window (SDL's default accelerated renderer,
+// the software one as a fallback), polls its events, builds each frame's draw lists from the
+// cameras and drawables, draws and presents them, and writes screenshots. Headless, or when
+// no window can be opened, frames are only built and drawn off-screen for a screenshot.
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render.h"
+#include "render_fonts.h"
+#include "render_painter.h"
+
+namespace eng {
+
+class RenderSystem final : public Renderer {
+ public:
+  RenderSystem();
+  ~RenderSystem() override;
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  // System
+  void begin_frame() override;
+  void render() override;
+  void scene_unloading() override;
+
+  // Renderer
+  Vec2 screen_size() const override { return size_; }
+  bool screenshot(const std::string& path) override;
+  SDL_Surface* render_offscreen() override;
+  void set_offscreen_spans(bool on) override;
+  Vec2 measure_text(const std::string& text, float size, bool bold = false) override;
+  void set_font_paths(const std::string& regular, const std::string& bold) override;
+  SDL_Window* window() const override { return window_; }
+  SDL_Renderer* sdl() const override { return sdl_; }
+  void set_event_listener(std::function<void(const SDL_Event&)> fn) override;
+  void toggle_fullscreen() override;
+  bool fullscreen() const override { return fullscreen_; }
+
+ private:
+  struct DrawableRef {
+    Drawable* drawable;
+    int layer;
+  };
+
+  bool open_window();
+  void close_window();
+  void close_offscreen();
+  bool ensure_offscreen();
+  void handle_event(const SDL_Event& e);
+  void refresh_size();
+  /// The active cameras (by depth), drawables and screen drawables (by sorting order).
+  void collect();
+  /// Collects cameras and drawables and fills every list for the current state.
+  void build_frame();
+  bool frame_current() const;
+
+  FontLibrary fonts_;  // first: outlives the painters that use it
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<FramePainter> painter_;
+  bool video_ = false;
+  bool fullscreen_ = false;
+  Vec2 size_;
+
+  SDL_Surface* offscreen_ = nullptr;
+  SDL_Renderer* offscreen_sdl_ = nullptr;
+  std::unique_ptr<FramePainter> offscreen_painter_;
+  bool offscreen_spans_ = true;
+
+  std::function<void(const SDL_Event&)> listener_;
+
+  std::vector<std::unique_ptr<DrawList>> lists_;  // one per camera, reused
+  DrawList screen_list_;
+  RenderFrame frame_;
+  long long built_frame_ = -1;  // time().frame_count of the frame in frame_, -1: none
+  std::vector<Camera*> cameras_;
+  std::vector<DrawableRef> drawables_;
+  std::vector<ScreenDrawable*> screen_drawables_;
+};
+
+}  // namespace eng
