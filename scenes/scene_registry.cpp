@@ -2,9 +2,18 @@
 
 #include <engine/scene.h>
 
+#include <string>
+
+#include "frontend/menu_names.h"
 #include "scenes/demo_scene.h"
+#include "scenes/menu_scene.h"
+#include "scenes/splash_scene.h"
 
 std::string register_game_scenes() {
+  eng::SceneManager::register_scene(std::string(menu_names::SplashScene),
+                                    menu_names::SplashBuildIndex, build_splash_scene);
+  eng::SceneManager::register_scene(std::string(menu_names::MenuScene), menu_names::MenuBuildIndex,
+                                    build_menu_scene);
   eng::SceneManager::register_scene("Demo", 100, build_demo_scene);
-  return "Demo";
+  return std::string(menu_names::SplashScene);
 }

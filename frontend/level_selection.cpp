@@ -1,0 +1,205 @@
+#include "frontend/level_selection.h"
+
+#include <engine/log.h>
+#include <engine/random.h>
+#include <engine/scene.h>
+#include <engine/ui_builders.h>
+#include <engine/ui_button.h>
+#include <engine/ui_rect_transform.h>
+#include <engine/ui_text.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "frontend/menu.h"
+#include "frontend/menu_hooks.h"
+#include "frontend/menu_names.h"
+#include "frontend/menu_pages.h"
+#include "frontend/mode_selection.h"
+#include "frontend/multiplayerpage.h"
+#include "services/analytics_events.h"
+#include "services/analytics_service.h"
+#include "services/remote_keys.h"
+#include "state/pref_keys.h"
+#include "state/rider_names.h"
+
+namespace {
+
+const eng::Color kNumberOpen(0, 0, 0);
+const eng::Color kNumberSelected(0, 1, 1);
+
+void show(eng::GameObject* o, bool on) {
+  if (o) o->set_active(on);
+}
+
+eng::GameObject* child_at(eng::GameObject* button, size_t i) {
+  if (!button) return nullptr;
+  auto kids = button->children();
+  return i < kids.size() ? kids[i] : nullptr;
+}
+
+void colour_number(eng::GameObject* button, eng::Color c) {
+  if (eng::Text* t = eng::ui::text_of(child_at(button, 2))) t->color = c;
+}
+
+// The opponents a race of `size` racers has.
+int opponents_for(ModeSelection::NoOfRacers size) {
+  switch (size) {
+    case ModeSelection::NoOfRacers::two:
+      return 1;
+    case ModeSelection::NoOfRacers::four:
+      return 3;
+    case ModeSelection::NoOfRacers::six:
+      return 5;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int LevelSelection::unlocked_count() {
+  if (!ModeSelection::_instance.has_value()) return 0;
+  const pref_keys::IntKey* key = pref_keys::level_unlocked_key_for_race_size(
+      static_cast<int>(ModeSelection::_instance->noOfRacers));
+  return key ? key->get() : 0;
+}
+
+void LevelSelection::on_create() {
+  register_operation(std::string(menu_names::OpenMultiplayerConnectingPage),
+                     [this] { OpenMultiplayerConnectingPage(); });
+  register_operation(std::string(menu_names::GoToInGame), [this] { GoToInGame(); });
+}
+
+void LevelSelection::on_start() {
+  _instance = this;
+  show(multiPlayerConnectingPage, false);
+}
+
+void LevelSelection::on_enable() {
+  show(playBtn, false);
+  CheckLevelUnlock();
+  CheckActiveLevel();
+  AnalyticsService::LogEvent(analytics_events::level_selection);
+}
+
+void LevelSelection::CheckLevelUnlock() {
+  const int n = unlocked_count();
+  for (int i = 0; i < static_cast<int>(Level.size()); ++i) {
+    eng::GameObject* b = Level[i];
+    if (!b) continue;
+    eng::Button* button = eng::ui::button_of(b);
+    if (i < n) {
+      if (button) button->interactable = true;
+      show(unlockFreeBtn, true);
+      if (n < kLevels && n < static_cast<int>(Level.size()) && unlockFreeBtn)
+        unlockFreeBtn->set_parent(Level[n], true);
+      else
+        show(unlockFreeBtn, false);
+      if (auto* rt = eng::ui::rect_of(unlockFreeBtn)) rt->set_anchored_position(kUnlockFreeOffset);
+      show(child_at(b, 0), false);
+      show(child_at(b, 1), false);
+      show(child_at(b, 2), true);
+      colour_number(b, kNumberOpen);
+    } else {
+      if (button) button->interactable = false;
+      show(child_at(b, 0), false);
+      show(child_at(b, 2), false);
+      show(child_at(b, 1), true);
+    }
+  }
+}
+
+void LevelSelection::highlight(int level) {
+  if (level < 1 || level > static_cast<int>(Level.size())) return;
+  eng::GameObject* b = Level[level - 1];
+  show(child_at(b, 0), true);
+  colour_number(b, kNumberSelected);
+}
+
+void LevelSelection::CheckActiveLevel() {
+  menu_hooks::button_click_sound();
+  CheckLevelUnlock();
+  show(playBtn, true);
+  levelNumber = unlocked_count();
+  highlight(levelNumber);
+}
+
+void LevelSelection::SelectLevel(int currentLevel) {
+  menu_hooks::button_click_sound();
+  levelNumber = currentLevel;
+  CheckLevelUnlock();
+  show(playBtn, true);
+  highlight(levelNumber);
+}
+
+void LevelSelection::PlayLevel() {
+  if (levelNumber > unlocked_count()) return;
+  invoke(std::string(menu_names::OpenMultiplayerConnectingPage), kOpenSearchDelay);
+  AnalyticsService::LogEvent(analytics_events::Level_Selection,
+                             analytics_events::Level_Selection_param, levelNumber);
+}
+
+void LevelSelection::OpenMultiplayerConnectingPage() {
+  if (!menu_pages::kOpponentSearchReady) {
+    // No opponent search page yet: find the opponents here and go on as the search would.
+    fill_opponents_without_search();
+    LoadIngame();
+    return;
+  }
+  show(multiPlayerConnectingPage, true);
+}
+
+void LevelSelection::fill_opponents_without_search() {
+  eng::GameObject* host = multiPlayerConnectingPage ? multiPlayerConnectingPage : game_object();
+  Multiplayerpage* page = host->get_component<Multiplayerpage>();
+  if (!page) page = &host->add_component<Multiplayerpage>();
+  Multiplayerpage::_instance = page;
+  page->ais.clear();
+  std::vector<std::string> names;
+  if (auto loaded = RiderNames::load())
+    names = loaded.value().names;
+  else
+    eng::error_log(loaded.error());
+  const int count = ModeSelection::_instance.has_value()
+                        ? opponents_for(ModeSelection::_instance->noOfRacers)
+                        : 0;
+  for (int k = 0; k < count; ++k) {
+    auto& slot = host->add_component<OnlinePlayerDetails>();
+    if (!names.empty()) {
+      // Different names for every opponent while the list has enough.
+      int pick = eng::random().range(0, static_cast<int>(names.size()));
+      slot.name = names[pick];
+      names.erase(names.begin() + pick);
+    }
+    page->ais.push_back(std::static_pointer_cast<OnlinePlayerDetails>(slot.shared_from_this()));
+  }
+}
+
+void LevelSelection::LoadIngame() { invoke(std::string(menu_names::GoToInGame), kGoToInGameDelay); }
+
+void LevelSelection::GoToInGame() {
+  Menu* menu = Menu::_instance ? Menu::_instance.get() : nullptr;
+  eng::GameObject* overlay = menu ? menu->levelLoading : nullptr;
+  if (menu_hooks::remote_flag(remote_keys::vako_loading_levels_race)) {
+    show(overlay, true);
+    start_sequence(loadingLevel());
+    return;
+  }
+  show(overlay, false);
+  eng::SceneManager::load(std::string(menu_names::RaceScene));
+  if (menu_hooks::remote_flag(remote_keys::vako_int_ad_lvl)) menu_hooks::show_interstitial();
+}
+
+eng::Sequence LevelSelection::loadingLevel() {
+  co_await eng::wait_realtime(kLoadingSeconds);
+  if (menu_hooks::remote_flag(remote_keys::vako_int_ad_lvl)) menu_hooks::show_interstitial();
+  co_await eng::wait_realtime(kLoadingAdSeconds);
+  if (Menu::_instance) show(Menu::_instance->levelLoading, false);
+  eng::SceneManager::load(std::string(menu_names::RaceScene));
+}
+
+void LevelSelection::UnlockFreeLevel() {
+  menu_hooks::button_click_sound();
+  menu_hooks::show_rewarded(kFreeUnlockRewardId);
+}

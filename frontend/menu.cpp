@@ -1,0 +1,220 @@
+#include "frontend/menu.h"
+
+#include <engine/audio.h>
+#include <engine/engine.h>
+#include <engine/input.h>
+#include <engine/platform.h>
+#include <engine/ui_builders.h>
+#include <engine/ui_image.h>
+
+#include <string>
+
+#include "frontend/menu_hooks.h"
+#include "frontend/menu_pages.h"
+#include "frontend/store_links.h"
+#include "services/analytics_events.h"
+#include "services/analytics_service.h"
+#include "services/remote_keys.h"
+#include "state/pref_keys.h"
+#if __has_include("race/game_manager.h")
+#include "race/game_manager.h"
+#define DIRTLINE_HAS_GAME_MANAGER 1
+#endif
+
+namespace {
+
+void show(eng::GameObject* o, bool on) {
+  if (o) o->set_active(on);
+}
+
+bool visible(eng::GameObject* o) { return o && o->active_self(); }
+
+}  // namespace
+
+void Menu::on_create() {
+  _instance = this;
+  pref_keys::MenuTutorial.set(1);
+  show(menuTut, false);
+  // The profile page comes first until the player has confirmed it once.
+  bool profile_first =
+      menu_pages::kProfilePageReady && pref_keys::AvatarSelectionComplete.get() == 0;
+  show(avatarSelectionPage, profile_first);
+  show(MainMenu, !profile_first);
+  CheckForSound();
+  if (pref_keys::FirstUser.get() == 0) {
+    pref_keys::FirstUser.set(1);
+    pref_keys::levelUnlocked_twoPlayers.set(1);
+    pref_keys::levelUnlocked_fourPlayers.set(1);
+    pref_keys::levelUnlocked_sixPlayers.set(1);
+  }
+}
+
+void Menu::on_start() {
+  menu_hooks::show_app_open_once();
+  menu_hooks::menu_music();
+  UpdateCoinText();
+#ifdef DIRTLINE_HAS_GAME_MANAGER
+  GameManager::cameFromMenu = true;
+#endif
+  menu_hooks::show_top_banner();
+  menu_hooks::fetch_remote_flags();
+}
+
+void Menu::on_update() {
+  eng::Input* in = eng::Input::get();
+  if (in && (in->get_key_down("Escape") || in->controller_button_down("b")))
+    back_from_visible_page();
+}
+
+void Menu::back_from_visible_page() {
+  // Overlays and dialogs first: they sit over a page.
+  if (visible(menuLoading) || visible(bikeLoading) || visible(levelLoading)) return;
+  if (visible(ExitPanel)) return ExitNoButton();
+  if (visible(SettingsPanel)) return SettingsBackButton();
+  if (visible(LevelSelection)) return LevelSelectionBackButton();
+  if (visible(BikeSelection)) return BikeSelectionBackButton();
+  if (visible(ModeSelection)) return ModesSelectionBackButton();
+  if (visible(MainMenu)) return ExitButton();
+}
+
+void Menu::PlayClick() {
+  BtnClickSound();
+  if (menu_hooks::remote_flag(remote_keys::vako_loading_mainmenu_race)) {
+    show(menuLoading, true);
+    Menu_Loading();
+    show(modeTut, false);
+  } else {
+    show(ModeSelection, true);
+    show(MainMenu, false);
+    show(menuLoading, false);
+    menu_hooks::show_interstitial();
+  }
+  AnalyticsService::LogEvent(analytics_events::playbutton_mainmenu);
+}
+
+void Menu::Menu_Loading() { start_sequence(MenuLoadingSteps()); }
+
+eng::Sequence Menu::MenuLoadingSteps() {
+  co_await eng::wait_realtime(kMenuLoadingSeconds);
+  menu_hooks::show_interstitial();
+  co_await eng::wait_realtime(kMenuLoadingAdSeconds);
+  show(ModeSelection, true);
+  show(MainMenu, false);
+  show(menuLoading, false);
+}
+
+void Menu::SettingButton() {
+  BtnClickSound();
+  show(MainMenu, false);
+  show(SettingsPanel, true);
+}
+
+void Menu::SettingsBackButton() {
+  BackClickSound();
+  show(SettingsPanel, false);
+  show(MainMenu, true);
+}
+
+void Menu::ModesSelectionBackButton() {
+  BackClickSound();
+  show(ModeSelection, false);
+  show(MainMenu, true);
+}
+
+void Menu::BikeSelectionBackButton() {
+  BackClickSound();
+  show(BikeSelection, false);
+  show(All_Bikes, false);
+  show(garrageCam, false);
+  show(ModeSelection, true);
+  show(gameCam, true);
+}
+
+void Menu::LevelSelectionBackButton() {
+  if (!menu_pages::kGaragePageReady) {
+    // No garage yet: the level page came straight from the race-size page.
+    BackClickSound();
+    show(LevelSelection, false);
+    show(ModeSelection, true);
+    return;
+  }
+  BackClickSound();
+  show(LevelSelection, false);
+  show(gameCam, false);
+  show(BikeSelection, true);
+  show(All_Bikes, true);
+  show(garrageCam, true);
+}
+
+void Menu::ExitButton() {
+  BtnClickSound();
+  show(MainMenu, false);
+  show(ExitPanel, true);
+  if (menu_hooks::remote_flag(remote_keys::vako_int_ad_exit)) menu_hooks::show_interstitial();
+}
+
+void Menu::ExitNoButton() {
+  BackClickSound();
+  show(MainMenu, true);
+  show(ExitPanel, false);
+}
+
+void Menu::ExitYesButton() {
+  BtnClickSound();
+  eng::Engine::get().quit();
+}
+
+void Menu::ToggleSound() {
+  int status = pref_keys::SoundStatus.get();
+  if (status == 0) {
+    pref_keys::SoundStatus.set(1);
+    set_sound_picture(false);
+    eng::AudioListener::volume = 0;
+  } else if (status == 1) {
+    pref_keys::SoundStatus.set(0);
+    set_sound_picture(true);
+    eng::AudioListener::volume = 1;
+  }
+}
+
+void Menu::CheckForSound() {
+  int status = pref_keys::SoundStatus.get();
+  if (status == 0) {
+    set_sound_picture(true);
+    eng::AudioListener::volume = 1;
+  } else if (status == 1) {
+    set_sound_picture(false);
+    eng::AudioListener::volume = 0;
+  }
+}
+
+void Menu::set_sound_picture(bool on) {
+  eng::GameObject* icon = SoundToggleButton ? SoundToggleButton->child("Icon") : nullptr;
+  eng::Image* img = eng::ui::image_of(icon ? icon : SoundToggleButton);
+  if (img) img->sprite = on ? SoundOn_Sprite : SoundOff_Sprite;
+}
+
+void Menu::RateUs() {
+  BtnClickSound();
+  eng::platform::open_url(StoreLinks::get().rateUs);
+}
+
+void Menu::MoreGames() {
+  BtnClickSound();
+  eng::platform::open_url(StoreLinks::get().moreGames);
+}
+
+void Menu::PrivacyPolicy() {
+  BtnClickSound();
+  eng::platform::open_url(StoreLinks::get().privacyPolicy);
+}
+
+void Menu::SetRewardConfirmationStatusTrue() { menu_hooks::set_reward_confirmation(); }
+
+void Menu::BtnClickSound() { menu_hooks::button_click_sound(); }
+
+void Menu::BackClickSound() { menu_hooks::back_click_sound(); }
+
+void Menu::UpdateCoinText() {
+  eng::ui::set_text(totalCoinsText, std::to_string(pref_keys::totalCoins.get()));
+}

@@ -1,0 +1,92 @@
+#pragma once
+// Menu: the menu scene's controller. It owns the front-end pages (main menu, race-size page,
+// garage, level page, settings, exit confirmation, player profile), the two cameras and the
+// loading overlays; every other front-end screen switches pages through `_instance`. The main
+// menu page shows the coin balance and the sound toggle and carries Play, Settings, Exit,
+// Rate, More games and Privacy policy.
+//
+// Escape (keyboard) or the controller's back button works as each page's back button; on the
+// main menu it opens the exit confirmation, and on the exit confirmation it declines.
+#include <engine/component.h>
+#include <engine/object.h>
+#include <engine/ui_image.h>
+#include <engine/world.h>
+
+class Menu : public eng::Component {
+ public:
+  /// Real seconds before the main-menu loading overlay requests an interstitial, and after.
+  static constexpr float kMenuLoadingSeconds = 4.0f;
+  static constexpr float kMenuLoadingAdSeconds = 2.0f;
+
+  /// The controller created last.
+  static inline eng::InstanceSlot<Menu> _instance;
+
+  // --- scene-set references ---
+  eng::GameObject* totalCoinsText = nullptr;
+  /// The sound toggle's image and its two pictures.
+  eng::GameObject* SoundToggleButton = nullptr;
+  eng::Sprite SoundOn_Sprite;
+  eng::Sprite SoundOff_Sprite;
+  // Pages, shown or hidden.
+  eng::GameObject* MainMenu = nullptr;
+  eng::GameObject* ModeSelection = nullptr;
+  eng::GameObject* BikeSelection = nullptr;
+  eng::GameObject* LevelSelection = nullptr;
+  eng::GameObject* SettingsPanel = nullptr;
+  eng::GameObject* ExitPanel = nullptr;
+  eng::GameObject* avatarSelectionPage = nullptr;
+  // Loading overlays.
+  eng::GameObject* menuLoading = nullptr;
+  eng::GameObject* bikeLoading = nullptr;
+  eng::GameObject* levelLoading = nullptr;
+  // Garage scenery and cameras.
+  eng::GameObject* All_Bikes = nullptr;
+  eng::GameObject* gameCam = nullptr;
+  eng::GameObject* garrageCam = nullptr;
+  // Tutorial pointers (kept hidden).
+  eng::GameObject* menuTut = nullptr;
+  eng::GameObject* modeTut = nullptr;
+  eng::GameObject* garrageTut = nullptr;
+  eng::GameObject* levelTut = nullptr;
+
+  /// Registers, stores "MenuTutorial" = 1, picks the first page, applies "SoundStatus" and on
+  /// the first menu start opens level 1 of every race size.
+  void on_create() override;
+  /// App-open ad, menu music, coin text, GameManager::cameFromMenu, banner, remote fetch.
+  void on_start() override;
+  /// Escape / controller back: the visible page's back button.
+  void on_update() override;
+
+  // --- bound to buttons ---
+  void PlayClick();
+  void SettingButton();
+  void SettingsBackButton();
+  void ToggleSound();
+  void ExitButton();
+  void ExitNoButton();
+  /// Quits the game.
+  void ExitYesButton();
+  void ModesSelectionBackButton();
+  void BikeSelectionBackButton();
+  void LevelSelectionBackButton();
+  /// Open the game's store page, the maker's store page and the privacy policy page (their
+  /// addresses come from content/links.json).
+  void RateUs();
+  void MoreGames();
+  void PrivacyPolicy();
+  void SetRewardConfirmationStatusTrue();
+  void BtnClickSound();
+  void BackClickSound();
+
+  /// Writes "totalCoins" into `totalCoinsText` in plain decimal digits.
+  void UpdateCoinText();
+  /// "SoundStatus" 0: on picture, master volume 1; 1: off picture, volume 0; else nothing.
+  void CheckForSound();
+  /// Starts the main-menu loading sequence (real time): 4 s, interstitial, 2 s, race-size page.
+  void Menu_Loading();
+
+ private:
+  eng::Sequence MenuLoadingSteps();
+  void set_sound_picture(bool on);
+  void back_from_visible_page();
+};

@@ -1,0 +1,463 @@
+#include "frontend/menu_art.h"
+
+#include <engine/render.h>
+#include <engine/time.h>
+#include <engine/ui_painter.h>
+#include <engine/ui_text.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace menu_art {
+namespace {
+
+using eng::Color;
+using eng::DrawList;
+using eng::Rect;
+using eng::Vec2;
+using eng::Vec3;
+
+constexpr float kPi = 3.14159265f;
+
+// Maps a drawing's own frame (x right, y up, turned by `deg`) to screen pixels.
+struct Pen {
+  Vec2 o;
+  float s = 1;
+  float c = 1, sn = 0;
+  Pen(Vec2 origin, float scale, float deg = 0)
+      : o(origin), s(scale), c(std::cos(deg * kPi / 180)), sn(std::sin(deg * kPi / 180)) {}
+  Vec3 p(float x, float y) const {
+    return {o.x + s * (x * c - y * sn), o.y - s * (x * sn + y * c), 0};
+  }
+  void poly(DrawList& dl, std::initializer_list<Vec2> pts, Color col) const {
+    std::vector<Vec3> v;
+    for (Vec2 q : pts) v.push_back(p(q.x, q.y));
+    dl.polygon(v, col);
+  }
+  void line(DrawList& dl, Vec2 a, Vec2 b, float w, Color col) const {
+    dl.line(p(a.x, a.y), p(b.x, b.y), w * s, col);
+  }
+  void circle(DrawList& dl, Vec2 at, float r, Color col, int seg = 24) const {
+    dl.circle(p(at.x, at.y), r * s, col, seg);
+  }
+  void ring(DrawList& dl, Vec2 at, float r_in, float r_out, Color col, int seg = 28) const {
+    dl.ring(p(at.x, at.y), r_in * s, r_out * s, col, seg);
+  }
+  // An arc of a thick line from angle a0 to a1 (degrees, counter-clockwise from +x).
+  void arc(DrawList& dl, Vec2 at, float r, float a0, float a1, float w, Color col) const {
+    const int n = std::max(4, static_cast<int>(std::fabs(a1 - a0) / 12));
+    for (int i = 0; i < n; ++i) {
+      float t0 = (a0 + (a1 - a0) * i / n) * kPi / 180,
+            t1 = (a0 + (a1 - a0) * (i + 1) / n) * kPi / 180;
+      line(dl, {at.x + r * std::cos(t0), at.y + r * std::sin(t0)},
+           {at.x + r * std::cos(t1), at.y + r * std::sin(t1)}, w, col);
+    }
+  }
+};
+
+// A square icon frame centred in `px`: coordinates -1..1 across the square.
+Pen icon_pen(Rect px) {
+  return Pen({px.x + px.w * 0.5f, px.y + px.h * 0.5f}, std::min(px.w, px.h) * 0.5f);
+}
+
+Color tinted(Color base, Color tint) { return eng::multiply(base, tint); }
+
+eng::Sprite icon(const char* name, eng::UiPainterFn fn, float aspect = 1) {
+  return eng::Sprite{name, std::move(fn), aspect};
+}
+
+// --- backdrop -------------------------------------------------------------------------------
+
+// A repeatable pseudo-random number in 0..1 for index i (stars, tufts).
+float hash01(int i) {
+  unsigned x = static_cast<unsigned>(i) * 2654435761u + 1013904223u;
+  x ^= x >> 13;
+  x *= 1274126177u;
+  return static_cast<float>(x & 0xffffff) / static_cast<float>(0xffffff);
+}
+
+// A band of terrain from `y_of(u)` (0..1 across, fraction of the height from the top) down to
+// the bottom of the rect.
+template <class F>
+void terrain(DrawList& dl, Rect px, int steps, Color col, F y_of) {
+  std::vector<Vec3> pts;
+  pts.push_back({px.x, px.y + px.h, 0});
+  for (int i = 0; i <= steps; ++i) {
+    float u = static_cast<float>(i) / steps;
+    pts.push_back({px.x + u * px.w, px.y + y_of(u) * px.h, 0});
+  }
+  pts.push_back({px.x + px.w, px.y + px.h, 0});
+  // Fill strip by strip so every piece is convex whatever the profile.
+  for (size_t i = 1; i + 2 < pts.size(); ++i) {
+    Vec3 q[4] = {pts[i], pts[i + 1], {pts[i + 1].x, px.y + px.h, 0}, {pts[i].x, px.y + px.h, 0}};
+    dl.polygon(q, col);
+  }
+}
+
+void sky(DrawList& dl, Rect px, Color tint) {
+  const float x0 = px.x, x1 = px.x + px.w, y0 = px.y;
+  const float mid = px.y + px.h * 0.42f, hz = px.y + px.h * 0.78f;
+  dl.quad_gradient({x0, y0, 0}, {x1, y0, 0}, {x1, mid, 0}, {x0, mid, 0},
+                   tinted(Color::hex(0x120e2e), tint), tinted(Color::hex(0x5a2766), tint));
+  dl.quad_gradient({x0, mid, 0}, {x1, mid, 0}, {x1, hz, 0}, {x0, hz, 0},
+                   tinted(Color::hex(0x5a2766), tint), tinted(Color::hex(0xff8a4a), tint));
+  for (int i = 0; i < 46; ++i) {
+    float x = x0 + hash01(i) * px.w, y = y0 + hash01(i + 100) * px.h * 0.4f;
+    float a = 0.25f + 0.6f * hash01(i + 200) * (1 - (y - y0) / (px.h * 0.4f));
+    dl.circle({x, y, 0}, 1.0f + 1.6f * hash01(i + 300), tinted(Color(1, 1, 1, a), tint), 8);
+  }
+  // The low sun with its glow.
+  Vec3 sun{x0 + px.w * 0.66f, px.y + px.h * 0.6f, 0};
+  const float r = px.h * 0.12f;
+  for (int i = 5; i >= 1; --i)
+    dl.circle(sun, r * (1 + 0.45f * i), tinted(Color::hex(0xffb25a, 0.07f), tint), 48);
+  dl.circle(sun, r, tinted(Color::hex(0xffe09a), tint), 48);
+}
+
+void clouds(DrawList& dl, Rect px, Color tint, float t) {
+  for (int i = 0; i < 4; ++i) {
+    float speed = 6 + 4 * hash01(i + 40);
+    float u = std::fmod(hash01(i + 50) + t * speed / std::max(1.0f, px.w), 1.2f) - 0.1f;
+    float x = px.x + u * px.w, y = px.y + px.h * (0.16f + 0.22f * hash01(i + 60));
+    float s = px.h * (0.035f + 0.02f * hash01(i + 70));
+    Color c = tinted(Color::hex(0xffb3a0, 0.16f), tint);
+    dl.circle({x, y, 0}, s, c, 20);
+    dl.circle({x + s * 1.2f, y + s * 0.2f, 0}, s * 0.8f, c, 20);
+    dl.circle({x - s * 1.1f, y + s * 0.3f, 0}, s * 0.7f, c, 20);
+    dl.circle({x + s * 0.3f, y - s * 0.5f, 0}, s * 0.75f, c, 20);
+  }
+}
+
+// The near ground: rolling track with a kicker ramp under the jumping rider.
+float ground_y(float u) {
+  float y = 0.86f + 0.025f * std::sin(u * 9.0f) + 0.015f * std::sin(u * 23.0f + 1.0f);
+  if (u > 0.48f && u < 0.63f) y -= 0.17f * std::pow((u - 0.48f) / 0.15f, 1.6f);  // the kicker
+  if (u >= 0.63f && u < 0.66f) y -= 0.17f * (1 - (u - 0.63f) / 0.03f);
+  return y;
+}
+
+}  // namespace
+
+// The rider and bike silhouette in the backdrop, drawn around `pen` (wheelbase 2 units).
+static void rider_silhouette(DrawList& dl, const Pen& pen, Color body, Color rim, float spin) {
+  const Vec2 rear{-1, 0}, front{1, 0};
+  for (Vec2 w : {rear, front}) {
+    pen.ring(dl, w, 0.3f, 0.44f, body, 30);
+    pen.circle(dl, w, 0.09f, body, 12);
+    for (int k = 0; k < 3; ++k) {
+      float a = spin + k * kPi / 3;
+      pen.line(dl, {w.x - 0.3f * std::cos(a), w.y - 0.3f * std::sin(a)},
+               {w.x + 0.3f * std::cos(a), w.y + 0.3f * std::sin(a)}, 0.04f, body);
+    }
+  }
+  pen.line(dl, rear, {-0.15f, 0.38f}, 0.12f, body);  // swingarm
+  pen.line(dl, front, {0.62f, 0.98f}, 0.1f, body);   // fork
+  pen.poly(dl, {{-0.4f, 0.3f}, {0.5f, 0.45f}, {0.72f, 0.78f}, {0.1f, 0.84f}, {-0.7f, 0.72f}},
+           body);  // engine and tank
+  pen.poly(dl, {{-0.7f, 0.72f}, {-0.2f, 0.8f}, {-1.05f, 0.86f}, {-1.2f, 0.74f}}, body);  // seat
+  pen.poly(dl, {{0.9f, 0.55f}, {1.3f, 0.62f}, {1.25f, 0.5f}}, body);   // front fender
+  pen.line(dl, {0.5f, 1.02f}, {0.8f, 1.1f}, 0.07f, body);              // handlebar
+  pen.line(dl, {-0.35f, 0.92f}, {0.15f, 0.55f}, 0.16f, body);          // thigh
+  pen.line(dl, {0.15f, 0.55f}, {-0.05f, 0.28f}, 0.13f, body);          // shin
+  pen.line(dl, {-0.35f, 0.92f}, {0.2f, 1.5f}, 0.26f, body);            // torso
+  pen.line(dl, {0.2f, 1.45f}, {0.62f, 1.08f}, 0.11f, body);            // arm
+  pen.circle(dl, {0.36f, 1.7f}, 0.22f, body, 20);                      // helmet
+  pen.poly(dl, {{0.42f, 1.62f}, {0.72f, 1.6f}, {0.6f, 1.74f}}, body);  // visor peak
+  // Rim light from the sun behind.
+  pen.arc(dl, {0.36f, 1.7f}, 0.21f, 60, 160, 0.035f, rim);
+  pen.line(dl, {-0.33f, 0.98f}, {0.18f, 1.56f}, 0.03f, rim);
+  pen.arc(dl, rear, 0.43f, 70, 160, 0.03f, rim);
+  pen.arc(dl, front, 0.43f, 40, 130, 0.03f, rim);
+}
+
+eng::Sprite backdrop() {
+  return icon(
+      "backdrop",
+      [](DrawList& dl, Rect px, Color tint) {
+        const float t = static_cast<float>(eng::time().unscaled_time);
+        sky(dl, px, tint);
+        clouds(dl, px, tint, t);
+        terrain(dl, px, 24, tinted(Color::hex(0x452a5c), tint), [](float u) {
+          float k = std::fmod(u * 7.0f, 1.0f);
+          return 0.58f - 0.12f * (k < 0.5f ? k : 1 - k) - 0.05f * std::sin(u * 13.0f);
+        });
+        terrain(dl, px, 40, tinted(Color::hex(0x2d1c44), tint), [](float u) {
+          return 0.72f - 0.06f * std::sin(u * 5.0f + 0.6f) - 0.03f * std::sin(u * 17.0f);
+        });
+        terrain(dl, px, 90, tinted(Color::hex(0x170f28), tint), ground_y);
+        // Dust kicked up from the lip of the ramp.
+        for (int i = 0; i < 7; ++i) {
+          float x = px.x + px.w * (0.63f - 0.04f * hash01(i)),
+                y = px.y + px.h * (0.66f + 0.05f * hash01(i + 9));
+          dl.circle({x, y, 0}, px.h * (0.012f + 0.02f * hash01(i + 5)),
+                    tinted(Color::hex(0xffa066, 0.18f), tint), 14);
+        }
+        // The rider in the air beyond the kicker, nose up.
+        float bob = std::sin(t * 1.4f) * px.h * 0.006f;
+        Pen pen({px.x + px.w * 0.75f, px.y + px.h * 0.53f + bob}, px.h * 0.075f, 14);
+        rider_silhouette(dl, pen, tinted(Color::hex(0x0a0714), tint),
+                         tinted(Color::hex(0xff9a52, 0.9f), tint), -t * 9.0f);
+        // A darker band at the bottom edge grounds the pages.
+        dl.quad_gradient({px.x, px.y + px.h * 0.9f, 0}, {px.x + px.w, px.y + px.h * 0.9f, 0},
+                         {px.x + px.w, px.y + px.h, 0}, {px.x, px.y + px.h, 0},
+                         tinted(Color(0, 0, 0, 0), tint), tinted(Color(0, 0, 0, 0.35f), tint));
+      },
+      0);
+}
+
+eng::Sprite logo(const char* subtitle) {
+  std::string sub = subtitle;
+  return icon(
+      "logo",
+      [sub](DrawList& dl, Rect px, Color tint) {
+        const float size = px.h * 0.62f;
+        const float cx = px.x + px.w * 0.5f, cy = px.y + px.h * 0.38f;
+        const float tw = eng::Text::measure_width("DIRTLINE", size, true);
+        // A slanted dark banner behind the word, with two speed stripes.
+        const float bw = tw * 0.56f + size * 0.5f, bh = size * 0.56f;
+        Vec3 b[4] = {{cx - bw + bh * 0.4f, cy - bh, 0},
+                     {cx + bw + bh * 0.4f, cy - bh, 0},
+                     {cx + bw - bh * 0.4f, cy + bh, 0},
+                     {cx - bw - bh * 0.4f, cy + bh, 0}};
+        dl.polygon(b, tinted(Color::hex(0x1a0f2e, 0.72f), tint));
+        for (int i = 0; i < 2; ++i) {
+          float y = cy - bh * 0.5f + i * bh * 0.35f, x = cx - bw - size * (0.6f + 0.5f * i);
+          dl.line({x, y, 0}, {x + size * 0.7f, y, 0}, size * 0.06f,
+                  tinted(Color::hex(0xff8a1f, 0.8f), tint));
+        }
+        const float o = std::max(2.0f, size * 0.06f);
+        const Color outline = tinted(Color::hex(0x2b0d05), tint);
+        dl.text({cx + o * 0.5f, cy + o * 1.6f, 0}, "DIRTLINE", size,
+                tinted(Color(0, 0, 0, 0.45f), tint), eng::TextAlign::center, true);
+        for (int k = 0; k < 12; ++k) {
+          float a = k * kPi / 6;
+          dl.text({cx + o * std::cos(a), cy + o * std::sin(a), 0}, "DIRTLINE", size, outline,
+                  eng::TextAlign::center, true);
+        }
+        dl.text({cx, cy, 0}, "DIRTLINE", size, tinted(Color::hex(0xffa21f), tint),
+                eng::TextAlign::center, true);
+        // The ribbon with the subtitle.
+        const float rs = px.h * 0.15f, rw = eng::Text::measure_width(sub, rs, true) * 0.5f + rs;
+        const float ry = px.y + px.h * 0.83f;
+        Vec3 r[4] = {{cx - rw, ry - rs * 0.8f, 0},
+                     {cx + rw, ry - rs * 0.8f, 0},
+                     {cx + rw - rs * 0.4f, ry + rs * 0.8f, 0},
+                     {cx - rw - rs * 0.4f, ry + rs * 0.8f, 0}};
+        dl.polygon(r, tinted(Color::hex(0xe8431f), tint));
+        dl.text({cx - rs * 0.2f, ry, 0}, sub, rs, tinted(Color::hex(0xfff3e0), tint),
+                eng::TextAlign::center, true);
+      },
+      3);
+}
+
+// --- icons ------------------------------------------------------------------------------------
+
+eng::Sprite play_icon() {
+  return icon("play", [](DrawList& dl, Rect px, Color tint) {
+    icon_pen(px).poly(dl, {{-0.55f, -0.8f}, {0.85f, 0}, {-0.55f, 0.8f}}, tint);
+  });
+}
+
+eng::Sprite gear_icon() {
+  return icon("gear", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    for (int k = 0; k < 8; ++k) {
+      Pen t({p.o.x, p.o.y}, p.s, k * 45.0f);
+      t.poly(dl, {{-0.17f, 0.5f}, {0.17f, 0.5f}, {0.14f, 0.95f}, {-0.14f, 0.95f}}, tint);
+    }
+    p.ring(dl, {0, 0}, 0.3f, 0.72f, tint, 32);
+  });
+}
+
+eng::Sprite star_icon() {
+  return icon("star", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    for (int k = 0; k < 5; ++k) {
+      float a = (90 + k * 72) * kPi / 180, l = a - 36 * kPi / 180, r = a + 36 * kPi / 180;
+      p.poly(dl,
+             {{0, 0},
+              {0.4f * std::cos(l), 0.4f * std::sin(l)},
+              {0.95f * std::cos(a), 0.95f * std::sin(a)},
+              {0.4f * std::cos(r), 0.4f * std::sin(r)}},
+             tint);
+    }
+  });
+}
+
+eng::Sprite grid_icon() {
+  return icon("grid", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    for (float x : {-0.47f, 0.47f})
+      for (float y : {-0.47f, 0.47f}) p.circle(dl, {x, y}, 0.36f, tint, 20);
+  });
+}
+
+eng::Sprite shield_icon() {
+  return icon("shield", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    p.poly(
+        dl,
+        {{0, 0.92f}, {0.78f, 0.62f}, {0.7f, -0.1f}, {0, -0.95f}, {-0.7f, -0.1f}, {-0.78f, 0.62f}},
+        tint);
+    Color dark = tinted(Color::hex(0x1a2433, 0.85f), tint);
+    p.line(dl, {-0.35f, 0.05f}, {-0.08f, -0.25f}, 0.16f, dark);
+    p.line(dl, {-0.08f, -0.25f}, {0.4f, 0.35f}, 0.16f, dark);
+  });
+}
+
+eng::Sprite power_icon() {
+  return icon("power", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    p.arc(dl, {0, -0.08f}, 0.68f, 125, 415, 0.2f, tint);
+    p.line(dl, {0, 0.95f}, {0, 0.12f}, 0.2f, tint);
+  });
+}
+
+namespace {
+void speaker(DrawList& dl, const Pen& p, Color c) {
+  p.poly(dl, {{-0.85f, -0.3f}, {-0.45f, -0.3f}, {-0.45f, 0.3f}, {-0.85f, 0.3f}}, c);
+  p.poly(dl, {{-0.5f, -0.3f}, {0.05f, -0.78f}, {0.05f, 0.78f}, {-0.5f, 0.3f}}, c);
+}
+}  // namespace
+
+eng::Sprite speaker_on_icon() {
+  return icon("speaker_on", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    speaker(dl, p, tint);
+    p.arc(dl, {0.05f, 0}, 0.38f, -45, 45, 0.13f, tint);
+    p.arc(dl, {0.05f, 0}, 0.72f, -50, 50, 0.13f, tint);
+  });
+}
+
+eng::Sprite speaker_off_icon() {
+  return icon("speaker_off", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    speaker(dl, p, tint);
+    Color red = tinted(Color::hex(0xff5a5f), tint);
+    p.line(dl, {0.3f, -0.35f}, {0.9f, 0.35f}, 0.16f, red);
+    p.line(dl, {0.3f, 0.35f}, {0.9f, -0.35f}, 0.16f, red);
+  });
+}
+
+eng::Sprite music_icon() {
+  return icon("music", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    p.circle(dl, {-0.45f, -0.6f}, 0.28f, tint);
+    p.circle(dl, {0.5f, -0.42f}, 0.28f, tint);
+    p.line(dl, {-0.2f, -0.6f}, {-0.2f, 0.75f}, 0.13f, tint);
+    p.line(dl, {0.75f, -0.42f}, {0.75f, 0.92f}, 0.13f, tint);
+    p.poly(dl, {{-0.26f, 0.62f}, {0.81f, 0.8f}, {0.81f, 1.0f}, {-0.26f, 0.85f}}, tint);
+  });
+}
+
+eng::Sprite coin_icon() {
+  return icon("coin", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    p.circle(dl, {0.04f, -0.06f}, 0.95f, tinted(Color::hex(0xb86a00), tint), 36);
+    p.circle(dl, {0, 0}, 0.95f, tinted(Color::hex(0xffc21c), tint), 36);
+    p.ring(dl, {0, 0}, 0.66f, 0.76f, tinted(Color::hex(0xe09400), tint), 32);
+    Pen s = p;
+    for (int k = 0; k < 5; ++k) {
+      float a = (90 + k * 72) * kPi / 180, l = a - 36 * kPi / 180, r = a + 36 * kPi / 180;
+      s.poly(dl,
+             {{0, 0},
+              {0.2f * std::cos(l), 0.2f * std::sin(l)},
+              {0.48f * std::cos(a), 0.48f * std::sin(a)},
+              {0.2f * std::cos(r), 0.2f * std::sin(r)}},
+             tinted(Color::hex(0xfff2a8), tint));
+    }
+    p.arc(dl, {0, 0}, 0.86f, 100, 170, 0.08f, tinted(Color(1, 1, 1, 0.7f), tint));
+  });
+}
+
+eng::Sprite lock_icon() {
+  return icon("lock", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    p.arc(dl, {0, 0.2f}, 0.42f, 0, 180, 0.17f, tinted(Color::hex(0xc9d3e0), tint));
+    p.line(dl, {-0.42f, 0.2f}, {-0.42f, 0.0f}, 0.17f, tinted(Color::hex(0xc9d3e0), tint));
+    p.line(dl, {0.42f, 0.2f}, {0.42f, 0.0f}, 0.17f, tinted(Color::hex(0xc9d3e0), tint));
+    p.poly(dl, {{-0.7f, -0.9f}, {0.7f, -0.9f}, {0.7f, 0.12f}, {-0.7f, 0.12f}},
+           tinted(Color::hex(0xffb52e), tint));
+    p.poly(dl, {{-0.7f, -0.9f}, {0.7f, -0.9f}, {0.7f, -0.7f}, {-0.7f, -0.7f}},
+           tinted(Color::hex(0xd98a0b), tint));
+    p.circle(dl, {0, -0.3f}, 0.15f, tinted(Color::hex(0x5a3a06), tint), 14);
+    p.line(dl, {0, -0.35f}, {0, -0.6f}, 0.1f, tinted(Color::hex(0x5a3a06), tint));
+  });
+}
+
+eng::Sprite back_icon() {
+  return icon("back", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    p.poly(dl, {{-0.85f, 0}, {0.0f, 0.75f}, {0.0f, -0.75f}}, tint);
+    p.poly(dl, {{-0.1f, 0.28f}, {0.8f, 0.28f}, {0.8f, -0.28f}, {-0.1f, -0.28f}}, tint);
+  });
+}
+
+eng::Sprite video_icon() {
+  return icon("video", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    p.poly(dl, {{-0.95f, -0.55f}, {0.4f, -0.55f}, {0.4f, 0.55f}, {-0.95f, 0.55f}}, tint);
+    p.poly(dl, {{0.45f, -0.1f}, {0.95f, -0.5f}, {0.95f, 0.5f}, {0.45f, 0.1f}}, tint);
+    p.poly(dl, {{-0.45f, -0.3f}, {0.05f, 0}, {-0.45f, 0.3f}}, tinted(Color::hex(0xe5484d), tint));
+  });
+}
+
+eng::Sprite check_icon() {
+  return icon("check", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    p.line(dl, {-0.75f, 0.0f}, {-0.2f, -0.55f}, 0.26f, tint);
+    p.line(dl, {-0.28f, -0.55f}, {0.8f, 0.6f}, 0.26f, tint);
+  });
+}
+
+eng::Sprite close_icon() {
+  return icon("close", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    p.line(dl, {-0.65f, -0.65f}, {0.65f, 0.65f}, 0.26f, tint);
+    p.line(dl, {-0.65f, 0.65f}, {0.65f, -0.65f}, 0.26f, tint);
+  });
+}
+
+eng::Sprite hand_icon() {
+  return icon("hand", [](DrawList& dl, Rect px, Color tint) {
+    Pen p = icon_pen(px);
+    p.line(dl, {-0.1f, 0.9f}, {-0.1f, -0.1f}, 0.3f, tint);
+    p.circle(dl, {0.1f, -0.45f}, 0.5f, tint);
+  });
+}
+
+eng::Sprite helmets_icon(int riders) {
+  static const Color kColours[6] = {Color::hex(0xff7b1c), Color::hex(0x2f8fff),
+                                    Color::hex(0x2fbf62), Color::hex(0xe5484d),
+                                    Color::hex(0xb46bff), Color::hex(0xffc93c)};
+  return icon(
+      "helmets",
+      [riders](DrawList& dl, Rect px, Color tint) {
+        const float step = px.w / riders, r = std::min(step * 0.42f, px.h * 0.45f);
+        for (int i = 0; i < riders; ++i) {
+          Pen p({px.x + step * (i + 0.5f), px.y + px.h * 0.5f}, r);
+          Color c = tinted(kColours[i % 6], tint);
+          p.circle(dl, {0.03f, -0.06f}, 0.98f, tinted(Color(0, 0, 0, 0.35f), tint), 28);
+          p.circle(dl, {0, 0}, 0.92f, c, 28);
+          p.poly(dl, {{0.05f, 0.05f}, {0.95f, 0.05f}, {0.9f, -0.4f}, {0.15f, -0.4f}},
+                 tinted(Color::hex(0x1a2433), tint));
+          p.poly(dl, {{-0.7f, 0.55f}, {0.2f, 0.85f}, {0.2f, 0.7f}, {-0.7f, 0.42f}},
+                 tinted(Color(1, 1, 1, 0.8f), tint));
+        }
+      },
+      static_cast<float>(riders));
+}
+
+eng::Sprite bike_icon(Color color) {
+  return icon(
+      "bike",
+      [color](DrawList& dl, Rect px, Color tint) {
+        Pen p({px.x + px.w * 0.5f, px.y + px.h * 0.62f}, px.w * 0.27f);
+        rider_silhouette(dl, p, tinted(color, tint), tinted(Color(1, 1, 1, 0.5f), tint), 0.4f);
+      },
+      1.6f);
+}
+
+}  // namespace menu_art

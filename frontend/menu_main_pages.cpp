@@ -1,0 +1,135 @@
+// The main menu page, the exit confirmation and the splash's privacy panel.
+#include <engine/ui_builders.h>
+#include <engine/ui_image.h>
+#include <engine/ui_layout_group.h>
+#include <engine/ui_text.h>
+
+#include <string>
+
+#include "frontend/exitbtn.h"
+#include "frontend/menu.h"
+#include "frontend/menu_art.h"
+#include "frontend/menu_names.h"
+#include "frontend/menu_page_builders.h"
+#include "frontend/menu_widgets.h"
+#include "frontend/splash.h"
+#include "frontend/store_links.h"
+
+#include <engine/platform.h>
+
+namespace menu_page_builders {
+
+using eng::Align;
+using eng::Color;
+using eng::GameObject;
+using eng::ui::ButtonStyle;
+namespace ui = eng::ui;
+namespace mn = menu_names;
+
+namespace {
+
+std::string s(std::string_view v) { return std::string(v); }
+
+void build_round_row(GameObject* page, Menu* m) {
+  struct Entry {
+    std::string_view name;
+    eng::Sprite icon;
+    ButtonStyle style;
+    void (Menu::*op)();
+    const char* caption;
+  };
+  const Entry row[] = {
+      {mn::SettingsButton, menu_art::gear_icon(), ButtonStyle::secondary, &Menu::SettingButton,
+       "SETTINGS"},
+      {mn::RateButton, menu_art::star_icon(), ButtonStyle::secondary, &Menu::RateUs, "RATE"},
+      {mn::MoreGamesButton, menu_art::grid_icon(), ButtonStyle::secondary, &Menu::MoreGames,
+       "MORE GAMES"},
+      {mn::PrivacyButton, menu_art::shield_icon(), ButtonStyle::secondary, &Menu::PrivacyPolicy,
+       "PRIVACY"},
+      {mn::ExitButton, menu_art::power_icon(), ButtonStyle::danger, &Menu::ExitButton, "EXIT"},
+  };
+  const float step = 150;
+  for (int i = 0; i < 5; ++i) {
+    const Entry& e = row[i];
+    auto op = e.op;
+    menu_widgets::round_button(
+        page, s(e.name), e.icon, ui::at(Align::bottom, {(i - 2) * step, 62}, {92, 92}), e.style,
+        [m, op] { (m->*op)(); }, e.caption);
+  }
+}
+
+}  // namespace
+
+void build_main_menu_page(GameObject* canvas, Menu& menu) {
+  Menu* m = &menu;
+  GameObject* page = ui::make_rect(canvas, s(mn::MainMenu), ui::fill());
+  menu.MainMenu = page;
+  ui::make_sprite(page, "Logo", ui::at(Align::top, {0, -28}, {780, 260}),
+                  menu_art::logo("MOTO STUNT RACING"));
+  // Coins and the sound toggle, top right.
+  menu.totalCoinsText = menu_widgets::coin_counter(
+      page, "CoinCounter", s(mn::totalCoinsText), ui::at(Align::top_right, {-120, -30}, {230, 58}));
+  menu.SoundOn_Sprite = menu_art::speaker_on_icon();
+  menu.SoundOff_Sprite = menu_art::speaker_off_icon();
+  menu.SoundToggleButton = menu_widgets::round_button(
+      page, s(mn::SoundToggleButton), menu.SoundOn_Sprite,
+      ui::at(Align::top_right, {-26, -24}, {72, 72}), ButtonStyle::dark, [m] { m->ToggleSound(); });
+  // Room for the reward-screen buttons (daily reward, wheel, lotteries): a column on the left
+  // that places whatever buttons are put into it.
+  GameObject* rewards = ui::make_layout(
+      page, s(mn::RewardButtons), ui::at(Align::left, {30, 10}, {130, 430}), 1, 22, {}, Align::top);
+  (void)rewards;
+  // Play, big and in the middle.
+  GameObject* play = menu_widgets::big_button(
+      page, s(mn::PlayButton), "PLAY", menu_art::play_icon(),
+      ui::at(Align::center, {0, -70}, {400, 124}), ButtonStyle::primary, [m] { m->PlayClick(); });
+  ui::image_of(play)->border_width = 4;
+  ui::image_of(play)->border_color = Color::hex(0xffd08a, 0.9f);
+  build_round_row(page, m);
+  menu.menuTut = menu_widgets::tutorial_pointer(page, s(mn::menuTut),
+                                                ui::at(Align::center, {170, -130}, {90, 90}));
+}
+
+void build_exit_panel(GameObject* canvas, Menu& menu) {
+  Menu* m = &menu;
+  GameObject* panel = ui::make_overlay(canvas, s(mn::ExitPanel), Color::hex(0x05030d, 0.62f));
+  menu.ExitPanel = panel;
+  panel->add_component<Exitbtn>().exitPannel = panel;
+  GameObject* card = menu_widgets::dialog(panel, "ExitDialog", "EXIT", {640, 360});
+  ui::make_sprite(card, "ExitBike", ui::at(Align::center, {0, 62}, {150, 94}),
+                  menu_art::bike_icon(Color::hex(0xff8a1f)));
+  ui::make_text(card, "ExitQuestion", s(mn::ExitQuestion), 34,
+                ui::at(Align::center, {0, -28}, {560, 50}), ui::theme().text, Align::center, true);
+  menu_widgets::big_button(card, s(mn::ExitNoButton), "NO", menu_art::close_icon(),
+                           ui::at(Align::bottom, {-140, 40}, {230, 84}), ButtonStyle::success,
+                           [m] { m->ExitNoButton(); });
+  menu_widgets::big_button(card, s(mn::ExitYesButton), "YES", menu_art::check_icon(),
+                           ui::at(Align::bottom, {140, 40}, {230, 84}), ButtonStyle::danger,
+                           [m] { m->ExitYesButton(); });
+  panel->set_active(false);
+}
+
+GameObject* build_privacy_panel(GameObject* canvas, Splash& splash) {
+  Splash* sp = &splash;
+  GameObject* panel = ui::make_overlay(canvas, s(mn::privacypol), Color::hex(0x05030d, 0.55f));
+  GameObject* card = menu_widgets::dialog(panel, "PrivacyDialog", "PRIVACY POLICY", {760, 440});
+  ui::make_sprite(card, "PrivacyShield", ui::at(Align::top_left, {40, -70}, {90, 90}),
+                  menu_art::shield_icon());
+  GameObject* body =
+      ui::make_text(card, "PrivacyText", s(mn::PrivacyBody), 28,
+                    ui::fill(eng::Padding{150, 40, 70, 150}), ui::theme().text, Align::left, false);
+  ui::text_of(body)->wrap = true;
+  ui::text_of(body)->shrink_to_fit = true;
+  GameObject* link =
+      ui::make_button(card, s(mn::privacyPolicyLink), "Read the privacy policy",
+                      ui::at(Align::bottom, {-150, 44}, {330, 70}), ButtonStyle::ghost,
+                      [] { eng::platform::open_url(StoreLinks::get().privacyPolicy); });
+  ui::text_of(link)->font_size = 24;
+  menu_widgets::big_button(card, s(mn::privacyOkBtn), "OK", menu_art::check_icon(),
+                           ui::at(Align::bottom, {190, 44}, {240, 84}), ButtonStyle::success,
+                           [sp] { sp->okbtn(); });
+  panel->set_active(false);
+  return panel;
+}
+
+}  // namespace menu_page_builders

@@ -1,0 +1,105 @@
+#pragma once
+// Names of the front end: scene names, the operations called by name, the texts the pages
+// show, and the names of the scene objects that code or scripts look up. Every use in the
+// front-end code refers to these symbols.
+#include <string_view>
+
+namespace menu_names {
+
+// --- scenes --------------------------------------------------------------------------------
+inline constexpr std::string_view SplashScene = "Splash";
+inline constexpr int SplashBuildIndex = 0;
+inline constexpr std::string_view MenuScene = "MainMenu";
+inline constexpr int MenuBuildIndex = 1;
+inline constexpr std::string_view RaceScene = "InGame";
+
+// --- timed operations ------------------------------------------------------------------------
+inline constexpr std::string_view OpenMultiplayerConnectingPage = "OpenMultiplayerConnectingPage";
+inline constexpr std::string_view GoToInGame = "GoToInGame";
+
+// --- fixed object names ------------------------------------------------------------------------
+/// The menu scene's canvas; the race-size buttons set its render mode.
+inline constexpr std::string_view Canvas = "Canvas";
+
+// --- Splash ------------------------------------------------------------------------------------
+inline constexpr std::string_view privacypol = "privacypol";
+inline constexpr std::string_view privacyOkBtn = "privacyOkBtn";
+inline constexpr std::string_view privacyPolicyLink = "privacyPolicyLink";
+inline constexpr std::string_view loading = "loading";
+
+// --- Menu: pages, overlays, cameras ------------------------------------------------------------
+inline constexpr std::string_view MainMenu = "MainMenu";
+inline constexpr std::string_view ModeSelection = "ModeSelection";
+inline constexpr std::string_view BikeSelection = "BikeSelection";
+inline constexpr std::string_view LevelSelection = "LevelSelection";
+inline constexpr std::string_view SettingsPanel = "SettingsPanel";
+inline constexpr std::string_view ExitPanel = "ExitPanel";
+inline constexpr std::string_view avatarSelectionPage = "avatarSelectionPage";
+inline constexpr std::string_view menuLoading = "menuLoading";
+inline constexpr std::string_view bikeLoading = "bikeLoading";
+inline constexpr std::string_view levelLoading = "levelLoading";
+inline constexpr std::string_view All_Bikes = "All_Bikes";
+inline constexpr std::string_view gameCam = "gameCam";
+inline constexpr std::string_view garrageCam = "garrageCam";
+inline constexpr std::string_view menuTut = "menuTut";
+inline constexpr std::string_view modeTut = "modeTut";
+inline constexpr std::string_view garrageTut = "garrageTut";
+inline constexpr std::string_view levelTut = "levelTut";
+inline constexpr std::string_view multiPlayerConnectingPage = "multiPlayerConnectingPage";
+
+// --- Main menu controls ------------------------------------------------------------------------
+inline constexpr std::string_view totalCoinsText = "totalCoinsText";
+inline constexpr std::string_view SoundToggleButton = "SoundToggleButton";
+inline constexpr std::string_view PlayButton = "PlayButton";
+inline constexpr std::string_view SettingsButton = "SettingsButton";
+inline constexpr std::string_view ExitButton = "ExitButton";
+inline constexpr std::string_view RateButton = "RateButton";
+inline constexpr std::string_view MoreGamesButton = "MoreGamesButton";
+inline constexpr std::string_view PrivacyButton = "PrivacyButton";
+/// Where the reward-screen buttons (daily reward, wheel, lotteries) go: a column on the left.
+inline constexpr std::string_view RewardButtons = "RewardButtons";
+inline constexpr std::string_view ExitYesButton = "ExitYesButton";
+inline constexpr std::string_view ExitNoButton = "ExitNoButton";
+inline constexpr std::string_view exitPannel = "exitPannel";
+
+// --- Race-size page ------------------------------------------------------------------------
+inline constexpr std::string_view TwoPlayersButton = "TwoPlayersButton";
+inline constexpr std::string_view FourPlayersButton = "FourPlayersButton";
+inline constexpr std::string_view SixPlayersButton = "SixPlayersButton";
+inline constexpr std::string_view ModesBackButton = "ModesBackButton";
+
+// --- Level page ----------------------------------------------------------------------------
+/// Level buttons are "Level0" … "Level14" (level 1 first).
+inline constexpr std::string_view Level = "Level";
+inline constexpr std::string_view LevelHighlight = "Highlight";
+inline constexpr std::string_view LevelLock = "Lock";
+inline constexpr std::string_view LevelNumber = "Number";
+inline constexpr std::string_view playBtn = "playBtn";
+inline constexpr std::string_view unlockFreeBtn = "unlockFreeBtn";
+inline constexpr std::string_view LevelBackButton = "LevelBackButton";
+inline constexpr std::string_view raceSizeText = "raceSizeText";
+
+// --- Settings page -------------------------------------------------------------------------
+inline constexpr std::string_view vol = "vol";
+inline constexpr std::string_view music = "music";
+inline constexpr std::string_view soundText = "soundText";
+inline constexpr std::string_view musicText = "musicText";
+inline constexpr std::string_view coinsText = "coinsText";
+inline constexpr std::string_view soundBtn = "soundBtn";
+inline constexpr std::string_view SettingsBackButton = "SettingsBackButton";
+
+// --- Loading indicator -----------------------------------------------------------------------
+inline constexpr std::string_view LoadingText = "LoadingText";
+inline constexpr std::string_view rotator = "rotator";
+
+// --- texts -----------------------------------------------------------------------------------
+/// The loading indicator's four texts, in order.
+inline constexpr std::string_view LoadingTexts[4] = {"Loading", "Loading.", "Loading..",
+                                                     "Loading..."};
+inline constexpr std::string_view PrivacyTitle = "Privacy Policy";
+inline constexpr std::string_view PrivacyBody =
+    "Dirtline keeps your progress on this device and sends anonymous game events to help us "
+    "improve the game. Tap OK to accept our privacy policy and start riding.";
+inline constexpr std::string_view ExitQuestion = "Leave the track already?";
+
+}  // namespace menu_names

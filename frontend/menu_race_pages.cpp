@@ -1,0 +1,158 @@
+// The race-size page and the level page.
+#include <engine/object.h>
+#include <engine/ui_builders.h>
+#include <engine/ui_button.h>
+#include <engine/ui_image.h>
+#include <engine/ui_text.h>
+
+#include <string>
+
+#include "frontend/level_selection.h"
+#include "frontend/menu.h"
+#include "frontend/menu_art.h"
+#include "frontend/menu_names.h"
+#include "frontend/menu_page_builders.h"
+#include "frontend/menu_pages.h"
+#include "frontend/menu_widgets.h"
+#include "frontend/mode_selection.h"
+
+namespace menu_page_builders {
+
+using eng::Align;
+using eng::Color;
+using eng::GameObject;
+using eng::ui::ButtonStyle;
+namespace ui = eng::ui;
+namespace mn = menu_names;
+
+namespace {
+
+std::string s(std::string_view v) { return std::string(v); }
+
+// A tappable card: a face with a border and a Button; the caller adds its contents.
+GameObject* card_button(GameObject* parent, const std::string& name, const ui::Box& box, Color face,
+                        Color border, std::function<void()> fn) {
+  GameObject* c = ui::make_panel(parent, name, box, face, 26, true);
+  eng::Image* img = ui::image_of(c);
+  img->gradient_bottom = ui::shade(face, -0.35f);
+  img->border_width = 4;
+  img->border_color = border;
+  auto& b = c->add_component<eng::Button>();
+  b.press_scale = 0.96f;
+  if (fn) b.on_click.add_listener(std::move(fn));
+  return c;
+}
+
+GameObject* back_button(GameObject* page, std::string_view name, std::function<void()> fn) {
+  return menu_widgets::round_button(page, s(name), menu_art::back_icon(),
+                                    ui::at(Align::top_left, {28, -26}, {80, 80}), ButtonStyle::dark,
+                                    std::move(fn));
+}
+
+void race_size_card(GameObject* page, ModeSelection* ms, int index) {
+  struct Size {
+    std::string_view name;
+    int riders;
+    const char* rivals;
+    Color face;
+    void (ModeSelection::*op)();
+  };
+  static const Size sizes[3] = {
+      {mn::TwoPlayersButton, 2, "1 RIVAL", Color::hex(0x2b6fd6), &ModeSelection::TwoPlayers},
+      {mn::FourPlayersButton, 4, "3 RIVALS", Color::hex(0xe2531a), &ModeSelection::FourPlayers},
+      {mn::SixPlayersButton, 6, "5 RIVALS", Color::hex(0x8b3fd1), &ModeSelection::SixPlayers},
+  };
+  const Size& z = sizes[index];
+  auto op = z.op;
+  GameObject* c =
+      card_button(page, s(z.name), ui::at(Align::center, {(index - 1) * 350.0f, -30}, {310, 400}),
+                  z.face, Color::hex(0xffffff, 0.55f), [ms, op] { (ms->*op)(); });
+  ui::make_sprite(c, "Bike", ui::at(Align::top, {0, -34}, {220, 138}),
+                  menu_art::bike_icon(Color::hex(0x0d0a1a, 0.85f)));
+  GameObject* n = ui::make_text(c, "Count", std::to_string(z.riders), 110,
+                                ui::at(Align::center, {0, -20}, {280, 120}), ui::theme().text,
+                                Align::center, true);
+  ui::text_of(n)->shadow_color = Color(0, 0, 0, 0.4f);
+  ui::text_of(n)->shadow_offset = {0, -5};
+  ui::make_text(c, "Racers", "RACERS", 34, ui::at(Align::center, {0, -92}, {280, 44}),
+                ui::theme().text, Align::center, true);
+  ui::make_sprite(c, "Helmets", ui::at(Align::bottom, {0, 62}, {z.riders * 40.0f, 40}),
+                  menu_art::helmets_icon(z.riders));
+  GameObject* r =
+      ui::make_text(c, "Rivals", z.rivals, 24, ui::at(Align::bottom, {0, 20}, {280, 32}),
+                    Color(1, 1, 1, 0.8f), Align::center, true);
+  (void)r;
+}
+
+// One level button: the face, then children 0 highlight, 1 lock, 2 number (in that order).
+GameObject* level_button(GameObject* grid, LevelSelection* ls, int level, eng::Vec2 at) {
+  const int lv = level;
+  GameObject* b = card_button(grid, s(mn::Level) + std::to_string(level - 1),
+                              ui::centered({150, 106}, at), Color::hex(0xffe7b8),
+                              Color::hex(0xffffff, 0.8f), [ls, lv] { ls->SelectLevel(lv); });
+  ui::image_of(b)->gradient_bottom = Color::hex(0xf2b45e);
+  ui::image_of(b)->corner_radius = 22;
+  GameObject* hl =
+      ui::make_panel(b, s(mn::LevelHighlight), ui::fill(7), Color::hex(0x101a33), 16, false);
+  ui::image_of(hl)->border_width = 4;
+  ui::image_of(hl)->border_color = Color(0, 1, 1, 1);
+  ui::image_of(hl)->raycast_target = false;
+  GameObject* lock =
+      ui::make_sprite(b, s(mn::LevelLock), ui::centered({56, 56}, {0, 6}), menu_art::lock_icon());
+  lock->set_active(false);
+  ui::make_text(b, s(mn::LevelNumber), std::to_string(level), 54, ui::fill(4), Color(0, 0, 0),
+                Align::center, true);
+  return b;
+}
+
+void level_grid(GameObject* page, LevelSelection& ls) {
+  GameObject* grid = ui::make_panel(page, "LevelGrid", ui::at(Align::center, {0, -8}, {1000, 500}),
+                                    Color::hex(0x140d26, 0.7f), 30, true);
+  ui::image_of(grid)->border_width = 3;
+  ui::image_of(grid)->border_color = Color::hex(0xffffff, 0.12f);
+  for (int i = 0; i < LevelSelection::kLevels; ++i) {
+    int col = i % 5, row = i / 5;
+    ls.Level.push_back(level_button(grid, &ls, i + 1, {(col - 2) * 185.0f, 150 - row * 160.0f}));
+  }
+}
+
+}  // namespace
+
+void build_mode_page(GameObject* canvas, Menu& menu) {
+  Menu* m = &menu;
+  GameObject* page = ui::make_rect(canvas, s(mn::ModeSelection), ui::fill());
+  menu.ModeSelection = page;
+  auto& ms = page->add_component<ModeSelection>();
+  menu_widgets::page_title(page, "CHOOSE RACE");
+  for (int i = 0; i < 3; ++i) race_size_card(page, &ms, i);
+  back_button(page, mn::ModesBackButton, [m] { m->ModesSelectionBackButton(); });
+  menu.modeTut = menu_widgets::tutorial_pointer(page, s(mn::modeTut),
+                                                ui::at(Align::center, {120, -180}, {90, 90}));
+  page->set_active(false);
+}
+
+void build_level_page(GameObject* canvas, Menu& menu) {
+  Menu* m = &menu;
+  GameObject* page = ui::make_rect(canvas, s(mn::LevelSelection), ui::fill());
+  menu.LevelSelection = page;
+  auto& ls = page->add_component<LevelSelection>();
+  menu_widgets::page_title(page, "SELECT LEVEL");
+  level_grid(page, ls);
+  LevelSelection* lsp = &ls;
+  ls.playBtn = menu_widgets::big_button(page, s(mn::playBtn), "PLAY", menu_art::play_icon(),
+                                        ui::at(Align::bottom_right, {-36, 26}, {280, 96}),
+                                        ButtonStyle::success, [lsp] { lsp->PlayLevel(); });
+  ls.unlockFreeBtn = menu_widgets::big_button(
+      page, s(mn::unlockFreeBtn), "FREE", menu_art::video_icon(), ui::centered({128, 46}),
+      ButtonStyle::secondary, [lsp] { lsp->UnlockFreeLevel(); });
+  back_button(page, mn::LevelBackButton, [m] { m->LevelSelectionBackButton(); });
+  menu.levelTut = menu_widgets::tutorial_pointer(
+      page, s(mn::levelTut), ui::at(Align::bottom_right, {-120, 110}, {90, 90}));
+  GameObject* search = ui::make_rect(page, s(mn::multiPlayerConnectingPage), ui::fill());
+  ls.multiPlayerConnectingPage = search;
+  menu_pages::build_opponent_search_page(search);
+  search->set_active(false);
+  page->set_active(false);
+}
+
+}  // namespace menu_page_builders

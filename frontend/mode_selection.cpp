@@ -1,0 +1,63 @@
+#include "frontend/mode_selection.h"
+
+#include <engine/object.h>
+#include <engine/ui_canvas.h>
+
+#include <string>
+
+#include "frontend/menu.h"
+#include "frontend/menu_hooks.h"
+#include "frontend/menu_names.h"
+#include "frontend/menu_pages.h"
+#include "services/analytics_events.h"
+#include "services/analytics_service.h"
+
+namespace {
+
+void show(eng::GameObject* o, bool on) {
+  if (o) o->set_active(on);
+}
+
+// Leaves the garage for the level page, as the garage's start button does; used while the
+// menu has no garage page.
+void skip_garage(Menu& m) {
+  show(m.All_Bikes, false);
+  show(m.gameCam, true);
+  show(m.garrageCam, false);
+  show(m.LevelSelection, true);
+  show(m.BikeSelection, false);
+  show(m.bikeLoading, false);
+}
+
+}  // namespace
+
+void ModeSelection::on_create() {
+  if (!_instance) _instance = this;
+}
+
+void ModeSelection::on_enable() { AnalyticsService::LogEvent(analytics_events::mode_selection); }
+
+void ModeSelection::TwoPlayers() { choose(NoOfRacers::two); }
+void ModeSelection::FourPlayers() { choose(NoOfRacers::four); }
+void ModeSelection::SixPlayers() { choose(NoOfRacers::six); }
+
+void ModeSelection::BtnClickSound() { menu_hooks::button_click_sound(); }
+
+void ModeSelection::choose(NoOfRacers size) {
+  BtnClickSound();
+  noOfRacers = size;
+  if (Menu::_instance) {
+    Menu& m = *Menu::_instance;
+    show(m.BikeSelection, true);
+    show(m.ModeSelection, false);
+    show(m.All_Bikes, true);
+    show(m.garrageCam, true);
+    show(m.gameCam, false);
+    show(m.garrageTut, false);
+    if (!menu_pages::kGaragePageReady) skip_garage(m);
+  }
+  if (eng::GameObject* c = eng::find_object(std::string(menu_names::Canvas)))
+    if (auto* canvas = c->get_component<eng::Canvas>())
+      canvas->render_mode = eng::CanvasRenderMode::screen_overlay;
+  AnalyticsService::LogEvent(analytics_events::selected_mode(static_cast<int>(size)));
+}
