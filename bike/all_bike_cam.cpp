@@ -1,7 +1,7 @@
 #include "bike/all_bike_cam.h"
 
-#include <algorithm>
 #include <engine/time.h>
+#include <algorithm>
 
 void AllBikeCam::on_update() {
   if (!mainCam || !camPos) return;

@@ -1,9 +1,9 @@
 #include "bike/speedo_meter.h"
 
-#include <cmath>
 #include <engine/object.h>
 #include <engine/time.h>
 #include <engine/transform.h>
+#include <cmath>
 
 void SpeedoMeter::on_start() { start_sequence(sample()); }
 

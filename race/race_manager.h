@@ -1,0 +1,64 @@
+#pragma once
+// RaceManager: starts the race, keeps the lists of racers and, twice a second of game time,
+// turns the racer records into a ranking that the rank board shows. The finishing order itself
+// is recorded at the finish line (`rank`, `racersTimeOfComplete`, `isRaceEnd`).
+#include <engine/component.h>
+#include <engine/ui_image.h>
+#include <engine/world.h>
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class GameObject;
+class Text;
+}  // namespace eng
+
+class BikerDetails;
+
+class RaceManager : public eng::Component {
+ public:
+  /// Seconds of game time between two ranking passes.
+  static constexpr float kRankingPeriod = 0.5f;
+
+  /// The live race manager, set when it is created.
+  static inline eng::InstanceSlot<RaceManager> _instance;
+
+  /// Rider icons: entries 0 to 4 for the computer riders, 9 for the player (scene-set).
+  std::vector<eng::Sprite> aiIcons;
+  /// Rider names used when the race scene is opened without the menu (scene-set, five).
+  std::vector<std::string> aiPlayerNames;
+  /// The computer riders in creation order (race setup fills it).
+  std::vector<eng::GameObject*> currentAiBikes;
+  /// Names in finishing order and their finish times (the finish line fills them).
+  std::vector<std::string> rank;
+  std::vector<float> racersTimeOfComplete;
+  bool isRaceStarted = false;
+  /// True once any racer has crossed the finish.
+  bool isRaceEnd = false;
+  /// One distance text per computer rider (scene-set).
+  std::vector<eng::Text*> distanceTxt;
+  int targetDistance = 0;  ///< not used
+  /// The player bike first, then the computer riders in creation order.
+  std::vector<eng::GameObject*> allRacers;
+  eng::GameObject* slotsParent = nullptr;  ///< not used
+  /// The player's racer record.
+  BikerDetails* myPlayer = nullptr;
+  eng::Text* myPlayerSlotTxt = nullptr;  ///< not used
+  eng::Image* myPlayerSlot = nullptr;    ///< not used
+  /// Every racer record in the scene, collected at the start of the race.
+  std::vector<BikerDetails*> racer;
+
+  /// Called by race setup once the riders exist: fills `allRacers`, writes the initial board
+  /// and takes the player's record.
+  void InsertAllRacersInList();
+  /// Gives every bike its controls, starts the race and the ranking passes.
+  void StartRace();
+  /// One ranking pass: every record is entered into the board, the rows get their racers'
+  /// icons, and the player's row is highlighted.
+  void CheckRankingUpdate();
+  /// Clears `isRaceStarted` on every bike; nothing in the race flow calls it.
+  void EndRace();
+
+  void on_create() override;
+};

@@ -1,0 +1,96 @@
+#include "race/rank_manager.h"
+
+#include <engine/object.h>
+#include <engine/ui_text.h>
+
+#include <algorithm>
+
+#include "race/biker_details.h"
+#include "race/race_manager.h"
+#include "race/race_names.h"
+
+namespace {
+
+const eng::Color kPlayerRowText(0, 0, 0, 1);
+const eng::Color kOtherRowText(1, 1, 1, 1);
+
+// The row's background image (on the row text's parent) and icon image (its second child).
+eng::Image* row_background(eng::Text* row) {
+  eng::GameObject* parent = row && row->game_object() ? row->game_object()->parent() : nullptr;
+  return parent ? parent->get_component<eng::Image>() : nullptr;
+}
+
+eng::Image* row_icon(eng::Text* row) {
+  eng::GameObject* parent = row && row->game_object() ? row->game_object()->parent() : nullptr;
+  if (!parent) return nullptr;
+  auto kids = parent->children();
+  return kids.size() > 1 ? kids[1]->get_component<eng::Image>() : nullptr;
+}
+
+}  // namespace
+
+void RankManager::on_create() { instance = this; }
+
+void RankManager::on_start() { players.clear(); }
+
+std::string RankManager::row_text(size_t row, const std::string& name) {
+  return std::to_string(row + 1) + std::string(race_names::RankSeparator) + name;
+}
+
+const BikerDetails* RankManager::racer_in_row(size_t row) const {
+  return row < row_racers_.size() ? row_racers_[row] : nullptr;
+}
+
+void RankManager::write_row(size_t row, const std::string& name, const BikerDetails* racer) {
+  if (row < txtRanks.size() && txtRanks[row]) txtRanks[row]->text = row_text(row, name);
+  if (row_racers_.size() <= row) row_racers_.resize(row + 1, nullptr);
+  row_racers_[row] = racer;
+}
+
+void RankManager::InsertNamesInTextField() {
+  if (!RaceManager::_instance) return;
+  const auto& racers = RaceManager::_instance->allRacers;
+  for (size_t i = 0; i < racers.size(); ++i) {
+    const BikerDetails* record = racers[i] ? racers[i]->get_component<BikerDetails>() : nullptr;
+    write_row(i, record ? record->name : std::string(), record);
+  }
+}
+
+void RankManager::SetRank(const Player& player) {
+  auto same = [&](const Player& p) {
+    return player.racer ? p.racer == player.racer : (!p.racer && p.name == player.name);
+  };
+  auto it = std::find_if(players.begin(), players.end(), same);
+  if (it != players.end())
+    *it = player;
+  else
+    players.push_back(player);
+
+  // Two stable sorts: by targetDistance, then by distance. Equal distances keep the
+  // targetDistance order, then the order the entries first came in.
+  std::vector<const Player*> order;
+  for (const Player& p : players) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(), [](const Player* a, const Player* b) {
+    return a->targetDistance < b->targetDistance;
+  });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Player* a, const Player* b) { return a->distance < b->distance; });
+  for (size_t i = 0; i < order.size(); ++i) write_row(i, order[i]->name, order[i]->racer);
+}
+
+void RankManager::ApplyRowIcons() {
+  for (size_t i = 0; i < txtRanks.size(); ++i) {
+    const BikerDetails* racer = racer_in_row(i);
+    eng::Image* icon = row_icon(txtRanks[i]);
+    if (racer && icon) icon->sprite = racer->icon;
+  }
+}
+
+void RankManager::HighlightRowOf(const BikerDetails* racer) {
+  for (size_t j = 0; j < txtRanks.size(); ++j) {
+    if (!txtRanks[j]) continue;
+    const bool mine = racer && racer_in_row(j) == racer;
+    if (eng::Image* bg = row_background(txtRanks[j])) bg->sprite = mine ? PlayerSprite : AISprite;
+    txtRanks[j]->color = mine ? kPlayerRowText : kOtherRowText;
+  }
+}

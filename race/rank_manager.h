@@ -1,0 +1,60 @@
+#pragma once
+// RankManager: the rank board — a column of rows, each the position number, " . " and a
+// racer's name, sorted by straight-line distance to the finish (closest first), the player's
+// own row highlighted. Each row text's parent carries the row background; the parent's second
+// child carries the row's icon.
+//
+// Racers are kept as distinct entries even when two share a name (a shared name must not drop
+// a row), and each row shows the icon of the racer it lists.
+#include <engine/component.h>
+#include <engine/ui_image.h>
+#include <engine/world.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "race/player.h"
+
+namespace eng {
+class Text;
+}
+
+class BikerDetails;
+
+class RankManager : public eng::Component {
+ public:
+  /// The live rank board, set when it is created.
+  static inline eng::InstanceSlot<RankManager> instance;
+
+  eng::Sprite PlayerSprite;  ///< row background of the player's row
+  eng::Sprite AISprite;      ///< row background of every other row
+  /// The rows of the board, top row first (at least one per racer).
+  std::vector<eng::Text*> txtRanks;
+  /// The ranking entries, in the order they first entered: one per racer record (entries
+  /// without a record are known by their name).
+  std::vector<Player> players;
+  std::map<std::string, Player> sortedPlayers;  ///< not used
+
+  /// Writes the initial board: row i shows racer i of the race's list.
+  void InsertNamesInTextField();
+  /// Enters (or updates) one entry and rewrites the board in ranking order.
+  void SetRank(const Player& player);
+  /// Sets every listed row's icon to the icon of the racer that row lists.
+  void ApplyRowIcons();
+  /// The row listing `racer` gets the player background and black text; every other row
+  /// (rows beyond the racers too) the other background and white text.
+  void HighlightRowOf(const BikerDetails* racer);
+
+  /// "3 . Name".
+  static std::string row_text(size_t row, const std::string& name);
+  /// The racer row `row` lists now (nullptr for a row beyond the entries).
+  const BikerDetails* racer_in_row(size_t row) const;
+
+  void on_create() override;
+  void on_start() override;
+
+ private:
+  void write_row(size_t row, const std::string& name, const BikerDetails* racer);
+  std::vector<const BikerDetails*> row_racers_;
+};

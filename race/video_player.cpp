@@ -1,0 +1,60 @@
+#include "race/video_player.h"
+
+#include <engine/object.h>
+#include <engine/time.h>
+#include <engine/ui_canvas_group.h>
+
+#include <algorithm>
+
+namespace {
+constexpr float kTitleFade = 0.5f;  // seconds
+
+void cover(eng::CanvasGroup* group, bool hidden) {
+  if (!group) return;
+  group->alpha = hidden ? 0.0f : 1.0f;
+  group->interactable = !hidden;
+  group->blocks_raycasts = !hidden;
+}
+}  // namespace
+
+void VideoPlayer::play() {
+  playing_ = true;
+  time_ = 0;
+  cover(covers, true);
+  pose_camera();
+}
+
+void VideoPlayer::stop() {
+  if (!playing_) return;
+  playing_ = false;
+  cover(covers, false);
+}
+
+void VideoPlayer::on_disable() { stop(); }
+
+void VideoPlayer::pose_camera() {
+  if (camera) {
+    CameraKey k = CameraKey::sample(clip, time_);
+    camera->transform().set_position(k.position);
+    camera->transform().set_euler(k.euler);
+  }
+  if (title) {
+    float in = std::clamp((time_ - titleIn) / kTitleFade, 0.0f, 1.0f);
+    float out = std::clamp((titleOut - time_) / kTitleFade, 0.0f, 1.0f);
+    title->alpha = std::min(in, out);
+  }
+}
+
+void VideoPlayer::on_update() {
+  if (!playing_) return;
+  time_ += eng::time().delta_time;
+  if (time_ >= length) {
+    time_ = length;
+    pose_camera();
+    stop();
+    auto listeners = end_listeners_;
+    for (auto& fn : listeners) fn(*this);
+    return;
+  }
+  pose_camera();
+}
