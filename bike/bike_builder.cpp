@@ -23,8 +23,8 @@
 namespace {
 // How every bike sits in the physics world. The bike table gives each bike's masses, drive,
 // wheels and springs; these are common to all bikes.
-constexpr float kGravityScale = 1.0f;
-constexpr float kChassisAngularDamping = 0.05f;
+// Damps the nose-up pull of the throttle to a wheelie of about 10 to 15 degrees at speed.
+constexpr float kChassisAngularDamping = 4;
 constexpr float kWheelAngularDamping = 0.2f;
 constexpr float kWheelFriction = 1.2f;
 constexpr float kChassisFriction = 0.4f;
@@ -63,11 +63,11 @@ eng::GameObject* child(const char* name, eng::GameObject* parent, eng::Vec2 loca
 }
 
 eng::Rigidbody2D* make_wheel(const char* name, eng::GameObject* root, eng::Vec2 local, float radius,
-                             float mass, BikeAnimator* anim) {
+                             float mass, float gravity_scale, BikeAnimator* anim) {
   eng::GameObject* w = child(name, root, local);
   auto& rb = w->add_component<eng::Rigidbody2D>();
   rb.set_mass(mass);
-  rb.set_gravity_scale(kGravityScale);
+  rb.set_gravity_scale(gravity_scale);
   rb.set_angular_damping(kWheelAngularDamping);
   auto& col = w->add_component<eng::CircleCollider2D>();
   col.set_radius(radius);
@@ -101,7 +101,7 @@ eng::GameObject* build_bike(const std::string& name, const BikeTuning& t, const 
 
   auto& body = root->add_component<eng::Rigidbody2D>();
   body.set_mass(t.chassisMass);
-  body.set_gravity_scale(kGravityScale);
+  body.set_gravity_scale(t.gravityScale);
   body.set_angular_damping(kChassisAngularDamping);
   auto& box = root->add_component<eng::BoxCollider2D>();
   box.set_size({t.wheelBase * 0.78f, kChassisHeight});
@@ -115,9 +115,10 @@ eng::GameObject* build_bike(const std::string& name, const BikeTuning& t, const 
 
   const float half = t.wheelBase * 0.5f;
   const eng::Vec2 front_at{half, -kAxleDrop}, back_at{-half, -kAxleDrop};
-  bike.frontwheel =
-      make_wheel("frontwheel", root, front_at, t.wheelRadius, t.frontWheelMass, &anim);
-  bike.backwheel = make_wheel("backwheel", root, back_at, t.wheelRadius, t.backWheelMass, &anim);
+  bike.frontwheel = make_wheel("frontwheel", root, front_at, t.wheelRadius, t.frontWheelMass,
+                               t.gravityScale, &anim);
+  bike.backwheel =
+      make_wheel("backwheel", root, back_at, t.wheelRadius, t.backWheelMass, t.gravityScale, &anim);
   add_joint(root, bike.frontwheel, front_at, t);
   add_joint(root, bike.backwheel, back_at, t);
 

@@ -117,6 +117,9 @@ void BikeController::on_fixed_update() {
   if (auto* in = eng::Input::get(); in && in->get_key_down(bike_names::BoosterKey))
     SetBoosterForce();
 
+  // Crash watch (bike/bike_crash.cpp): a crashed or fallen bike breaks apart here.
+  crash_watch();
+
   if (controltype == controlType::PLAYER)
     player_step();
   else if (!aiCrashed)

@@ -9,9 +9,9 @@
 //   bike_controller_player.cpp  the player's touch buttons, release rule, ground contact, lean
 //   bike_controller_drive.cpp   drive force, speed cap, levelling, visual suspension
 //   bike_controller_boost.cpp   booster run, finish freeze, extra force
-//   bike_controller_sound.cpp   engine sound pitch and volume, hazard hold
-//   bike_controller_ai.cpp      the computer rider's branch
-//   bike_controller_crash.cpp   break apart, wreck push and reset
+//   bike_controller_sound.cpp   engine sound pitch and volume
+//   bike_ai.cpp                 the computer rider's branch
+//   bike_crash.cpp              crash watch, break apart, wreck push and reset, hazard hold
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -227,6 +227,22 @@ class BikeController : public eng::Component {
   void hazard_hold();
   void create_controls_overlay();
   eng::Sequence booster_run();
+
+  // --- crash watch and reset (bike/bike_crash.cpp, added with the crash sequence) ---
+  /// Riding physics step, before the rider's branch: breaks the bike when it has crashed
+  /// (rider's head or the bike's top in the ground, landed on its back, tipped over and still,
+  /// `isDestroy` raised by a stunt landing) or fallen below the track.
+  void crash_watch();
+  bool crash_detected();
+  void throw_rider();
+  void catch_rider();
+  void put_back_level(eng::Vec3 where);
+  float tipped_time_ = 0;                    // seconds lying tipped over and still
+  bool fell_off_ = false;                    // this crash is a fall below the track
+  eng::Vec2 fall_back_on_;                   // where a fallen bike goes back on
+  eng::GameObject* dummy_parent_ = nullptr;  // where the loose rider sits when not thrown
+  eng::Vec3 dummy_local_;
+  // --- end of crash watch ---
 
   eng::Rigidbody2D* body_ = nullptr;
 };

@@ -57,5 +57,18 @@ void BikeController::level_pull() {
   const float qz = std::sin(angle * eng::kDeg2Rad * 0.5f);
   const float target = std::clamp(qz, minRotationZ, maxRotationZ);
   const float t = eng::Time::fixed_delta_time;
+  // The wheels are children of the chassis: turning the chassis's transform would carry them
+  // round with it. They are bodies of their own, so they stay where the physics put them.
+  struct Pose {
+    eng::Rigidbody2D* rb;
+    eng::Vec2 p;
+    float a;
+  };
+  const Pose wheels[2] = {{frontwheel, frontwheel->position(), frontwheel->rotation()},
+                          {backwheel, backwheel->position(), backwheel->rotation()}};
   body_->set_rotation(angle + eng::delta_angle(angle, target) * t);
+  for (const Pose& w : wheels) {
+    w.rb->set_position(w.p);
+    w.rb->set_rotation(w.a);
+  }
 }

@@ -12,7 +12,8 @@ constexpr std::size_t kMaxNameLength = 24;
 
 BikeTuning read_tuning(const ContentReader& t) {
   t.allow_only({"speed", "BoostSpeed", "chassisMass", "frontWheelMass", "backWheelMass",
-                "wheelRadius", "wheelBase", "suspensionFrequency", "dampingRatio", "COM"});
+                "wheelRadius", "wheelBase", "suspensionFrequency", "dampingRatio", "COM",
+                "gravityScale"});
   BikeTuning tuning;
   tuning.speed = static_cast<int>(t.field("speed").integer(100, 100000));
   if (auto b = t.optional_field("BoostSpeed")) tuning.BoostSpeed = b->number_f(0, 100000);
@@ -24,6 +25,7 @@ BikeTuning read_tuning(const ContentReader& t) {
   tuning.suspensionFrequency = t.field("suspensionFrequency").number_f(0.5, 30);
   tuning.dampingRatio = t.field("dampingRatio").number_f(0, 2);
   tuning.COM = t.field("COM").vec2(1.5);
+  if (auto g = t.optional_field("gravityScale")) tuning.gravityScale = g->number_f(0.05f, 5);
   if (tuning.wheelBase < 2 * tuning.wheelRadius + 0.1f)
     t.field("wheelBase").fail("must leave room for both wheels (at least 2 × wheelRadius + 0.1)");
   return tuning;

@@ -32,6 +32,7 @@ struct BikeTuning {
   float suspensionFrequency = 4.5f;  ///< wheel-joint spring, Hz
   float dampingRatio = 0.7f;         ///< wheel-joint damping, 0 (none) to 1 (critical)
   eng::Vec2 COM{0, -0.25f};          ///< chassis centre of mass, chassis-local
+  float gravityScale = 1;            ///< share of the world's gravity on every body of the bike
 };
 
 /// The colours a bike is drawn with.

@@ -154,7 +154,8 @@ TEST_F(ShippedContentTest, BikesClimbEveryLevelAndRidersSpanAllStrengths) {
   for (const GarageBike& b : t.bikes) {
     SCOPED_TRACE(b.bikeName);
     float mass = b.tuning.chassisMass + b.tuning.frontWheelMass + b.tuning.backWheelMass;
-    EXPECT_GT(1.0f * b.tuning.speed / mass, kGravity * std::sin(35.0f / kRad2Deg));
+    EXPECT_GT(1.0f * b.tuning.speed / mass,
+              kGravity * b.tuning.gravityScale * std::sin(35.0f / kRad2Deg));
     EXPECT_GE(b.tuning.wheelRadius, 0.35f);
     EXPECT_LE(b.tuning.wheelRadius, 0.5f);
   }
