@@ -136,6 +136,57 @@ class GameManager : public eng::Component {
   /// once on every device).
   void HelpContinueClick();
 
+  // ==== In-race controls and finish (race/game_manager_controls.cpp) ========================
+  /// Game seconds the coin indicator shows after a pickup; real seconds of the home loading
+  /// view.
+  static constexpr float kCoinIndicatorSeconds = 0.2f;
+  static constexpr float kHomeLoadingSeconds = 5.0f;
+  /// The pause button: silences everything, stops game time (physics, game-time waits and
+  /// timed calls), shows `PausePannel`, requests an interstitial, logs "pause_btn_clicked".
+  void Pausefunc();
+  /// The pause panel's resume: panel hidden, time scale 1, the saved master volume back.
+  void Resume();
+  /// Restart (pause panel and the results page's retry): time scale 1, the loading view, and
+  /// the race scene reloads on the same level.
+  void Reset();
+  /// The results page's home: home loading view, then the menu after 5 s of real time.
+  void Home();
+  /// The pause panel's home: logs the race size's pause-home event, then the home loading
+  /// view (remote switch "vako_loading_homebutton" on) or the menu at once.
+  void Pause_Home();
+  /// Waits 5 s of real time (also while paused), then LoadHomeScene().
+  eng::Sequence HomeLoading();
+  /// Loads the menu scene (build index 1).
+  void LoadHomeScene();
+  /// The intro video's skip: ends the video sequence and goes on to the countdown or the
+  /// help panel; the music channel comes back on as at the video's normal end.
+  void SkipCutscene();
+  /// The race camera button: toggles `Cam1` / `Cam2` by the stored "Cam".
+  void CamChange();
+  /// The boost button pressed / released: `boost` on / off (the bike acts on it).
+  void SpeedBooster();
+  void SpeedNormal();
+  /// The stunt button: the player bike performs a random stunt.
+  void PerformStunts();
+  /// A coin pickup: starts collectedCoins().
+  void coinCount();
+  /// Shows `coinScore`, adds 10 coins (raising allCashUpdate), hides it 0.2 s (game) later.
+  eng::Sequence collectedCoins();
+  /// Moves the stunt button and the top bar off screen (the finish).
+  void HideIngameUI();
+  /// Opens the results (the first-race reward page's button).
+  void TryThis();
+  /// Copies the theme's environment into the scene again (without its music).
+  void EnableEnvironment();
+  /// Scene events: the win sound (background music stopped), or the music stopped.
+  void PlayRaceWinSound();
+  void PlayRaceLooseSound();
+  /// The boost meter, every physics step: refill, use, effects and display.
+  void on_fixed_update() override;
+  /// Master volume in force when the pause began (< 0: not paused since the scene began).
+  float volume_before_pause = -1;
+  // ==== end of in-race controls =============================================================
+
   void on_create() override;
   void on_start() override;
 

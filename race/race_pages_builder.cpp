@@ -1,0 +1,133 @@
+#include "race/race_pages_builder.h"
+
+#include <engine/ui.h>
+
+#include <cmath>
+#include <string>
+
+#include "frontend/bike_art.h"
+#include "frontend/menu_art.h"
+#include "frontend/menu_widgets.h"
+#include "race/finish_names.h"
+#include "race/game_manager.h"
+#include "race/loading_spinner.h"
+#include "race/results_art.h"
+#include "race/results_page_builder.h"
+
+namespace ui = eng::ui;
+using eng::Align;
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+
+namespace {
+
+constexpr Vec2 kPauseCardSize{540, 500};
+constexpr Vec2 kPauseButtonSize{400, 92};
+constexpr int kSpinnerDots = 8;
+
+GameManager* game() { return GameManager::_instance ? GameManager::_instance.get() : nullptr; }
+
+// Eight dots on a circle, fading round it, turning on real time.
+void spinner(GameObject* parent, Vec2 at) {
+  GameObject* s =
+      ui::make_rect(parent, std::string(finish_names::loadingSpinner), ui::centered({84, 84}, at));
+  s->add_component<LoadingSpinner>();
+  for (int k = 0; k < kSpinnerDots; ++k) {
+    const float a = 2 * 3.14159265f * k / kSpinnerDots;
+    const float r = 34, size = 10 + 8.0f * (kSpinnerDots - k) / kSpinnerDots;
+    const Color c = Color::hex(0xff7b1c, 1.0f - 0.11f * k);
+    ui::make_image(s, "Dot" + std::to_string(k),
+                   ui::centered({size, size}, {r * std::cos(a), r * std::sin(a)}), c,
+                   eng::ImageShape::circle);
+  }
+}
+
+}  // namespace
+
+GameObject* build_pause_panel(GameObject* parent) {
+  GameObject* page = ui::make_rect(parent, "PausePannel", ui::fill());
+  page->set_active(false);
+  ui::make_overlay(page, "Dimmer", Color::hex(0x05080d, 0.74f));
+  GameObject* c = ui::make_panel(page, "pauseCard", ui::centered(kPauseCardSize),
+                                 Color::hex(0x263750), 30, true);
+  ui::image_of(c)->gradient_bottom = Color::hex(0x17212f);
+  ui::image_of(c)->border_width = 3;
+  ui::image_of(c)->border_color = Color::hex(0x3e5677);
+
+  const float top = kPauseCardSize.y * 0.5f;
+  GameObject* badge = ui::make_image(c, "pauseBadge", ui::centered({124, 124}, {0, top}),
+                                     ui::theme().primary, eng::ImageShape::circle);
+  ui::image_of(badge)->gradient_bottom = ui::shade(ui::theme().primary, -0.18f);
+  ui::image_of(badge)->border_width = 5;
+  ui::image_of(badge)->border_color = Color::hex(0xffffff, 0.9f);
+  ui::image_of(badge)->shadow = ui::theme().panel_shadow;
+  ui::make_sprite(badge, "Icon", ui::fill(34), results_art::pause_icon());
+  ui::make_text(c, "pauseTitle", std::string(finish_names::PausedTitle), 60,
+                ui::centered({440, 70}, {0, top - 96}), ui::theme().text, Align::center, true);
+
+  menu_widgets::big_button(c, std::string(finish_names::resumeBtn),
+                           std::string(finish_names::ResumeLabel), menu_art::play_icon(),
+                           ui::centered(kPauseButtonSize, {0, 50}), ui::ButtonStyle::success, [] {
+                             if (GameManager* gm = game()) gm->Resume();
+                           });
+  menu_widgets::big_button(c, std::string(finish_names::restartBtn),
+                           std::string(finish_names::RestartLabel), results_art::restart_icon(),
+                           ui::centered(kPauseButtonSize, {0, -60}), ui::ButtonStyle::primary, [] {
+                             if (GameManager* gm = game()) gm->Reset();
+                           });
+  menu_widgets::big_button(c, std::string(finish_names::pauseHomeBtn),
+                           std::string(finish_names::HomeButtonLabel), results_art::home_icon(),
+                           ui::centered(kPauseButtonSize, {0, -170}), ui::ButtonStyle::secondary,
+                           [] {
+                             if (GameManager* gm = game()) gm->Pause_Home();
+                           });
+  return page;
+}
+
+GameObject* build_loading_view(GameObject* parent, std::string_view name, bool animated) {
+  GameObject* view = ui::make_rect(parent, std::string(name), ui::fill());
+  view->set_active(false);
+  if (animated) {
+    // The dusk backdrop with its rider in the air (it moves on real time).
+    ui::make_sprite(view, "Backdrop", ui::fill(), menu_art::backdrop(), false, true);
+  } else {
+    GameObject* bg = ui::make_image(view, "Backdrop", ui::fill(), Color::hex(0x2a3f66));
+    ui::image_of(bg)->gradient_bottom = Color::hex(0x0d1320);
+    ui::make_sprite(view, "LoadingBike", ui::centered({460, 230}, {0, 60}),
+                    bike_picture("loading_bike", {Color::hex(0xff7b1c), Color::hex(0xf2efe6)}, 0));
+  }
+  GameObject* strip =
+      ui::make_image(view, "LoadingStrip", ui::bottom_strip(150), Color::hex(0x0d1320, 0.9f));
+  ui::make_text(strip, "LoadingText", std::string(finish_names::LoadingText), 46,
+                ui::centered({520, 60}, {0, 26}), ui::theme().text, Align::center, true);
+  ui::make_text(strip, "LoadingTip", std::string(finish_names::LoadingTip), 22,
+                ui::centered({900, 30}, {0, -34}), ui::theme().text_dim, Align::center, false);
+  if (animated)
+    spinner(strip, {-330, 26});
+  else
+    ui::make_bar(strip, "LoadingBar", ui::centered({160, 18}, {-330, 26}), ui::theme().primary,
+                 0.6f);
+  return view;
+}
+
+RacePages build_race_pages() {
+  RacePages p;
+  p.canvas = ui::make_canvas("RacePagesCanvas", kRacePagesSortingOrder, eng::CanvasFit::expand);
+  p.raceCompletePage = build_results_page(p.canvas);
+  p.levelFReward = build_first_reward_page(p.canvas);
+  p.PausePannel = build_pause_panel(p.canvas);
+  p.homeLoading = build_loading_view(p.canvas, "homeLoading", true);
+  p.loading = build_loading_view(p.canvas, "loading", true);
+  p.staticLoading = build_loading_view(p.canvas, "staticLoading", false);
+  return p;
+}
+
+void wire_race_pages(GameManager& gm, const RacePages& pages) {
+  gm.PausePannel = pages.PausePannel;
+  gm.raceCompletePage = pages.raceCompletePage;
+  gm.levelFReward = pages.levelFReward;
+  gm.homeLoading = pages.homeLoading;
+  gm.loading = pages.loading;
+  gm.staticLoading = pages.staticLoading;
+}
