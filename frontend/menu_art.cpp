@@ -109,7 +109,7 @@ void sky(DrawList& dl, Rect px, Color tint) {
     dl.circle({x, y, 0}, 1.0f + 1.6f * hash01(i + 300), tinted(Color(1, 1, 1, a), tint), 8);
   }
   // The low sun with its glow.
-  Vec3 sun{x0 + px.w * 0.66f, px.y + px.h * 0.6f, 0};
+  Vec3 sun{x0 + px.w * 0.66f, px.y + px.h * 0.5f, 0};
   const float r = px.h * 0.12f;
   for (int i = 5; i >= 1; --i)
     dl.circle(sun, r * (1 + 0.45f * i), tinted(Color::hex(0xffb25a, 0.07f), tint), 48);
@@ -215,17 +215,19 @@ eng::Sprite logo(const char* subtitle) {
         const float size = px.h * 0.62f;
         const float cx = px.x + px.w * 0.5f, cy = px.y + px.h * 0.38f;
         const float tw = eng::Text::measure_width("DIRTLINE", size, true);
-        // A slanted dark banner behind the word, with two speed stripes.
-        const float bw = tw * 0.56f + size * 0.5f, bh = size * 0.56f;
+        // A slanted dark banner behind the word, with speed stripes trailing off its left end.
+        const float bw = tw * 0.5f + size * 0.3f, bh = size * 0.56f;
         Vec3 b[4] = {{cx - bw + bh * 0.4f, cy - bh, 0},
                      {cx + bw + bh * 0.4f, cy - bh, 0},
                      {cx + bw - bh * 0.4f, cy + bh, 0},
                      {cx - bw - bh * 0.4f, cy + bh, 0}};
         dl.polygon(b, tinted(Color::hex(0x1a0f2e, 0.72f), tint));
-        for (int i = 0; i < 2; ++i) {
-          float y = cy - bh * 0.5f + i * bh * 0.35f, x = cx - bw - size * (0.6f + 0.5f * i);
-          dl.line({x, y, 0}, {x + size * 0.7f, y, 0}, size * 0.06f,
-                  tinted(Color::hex(0xff8a1f, 0.8f), tint));
+        for (int i = 0; i < 3; ++i) {
+          float y = cy - bh * 0.55f + i * bh * 0.55f;
+          float x1 = cx - bw + bh * 0.4f * (1 - (y - (cy - bh)) / bh) - size * 0.08f;
+          float len = size * (0.9f - 0.25f * i);
+          dl.line({x1 - len, y, 0}, {x1, y, 0}, size * 0.07f,
+                  tinted(Color::hex(0xff8a1f, 0.85f - 0.2f * i), tint));
         }
         const float o = std::max(2.0f, size * 0.06f);
         const Color outline = tinted(Color::hex(0x2b0d05), tint);

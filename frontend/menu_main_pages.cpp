@@ -64,7 +64,7 @@ void build_main_menu_page(GameObject* canvas, Menu& menu) {
   Menu* m = &menu;
   GameObject* page = ui::make_rect(canvas, s(mn::MainMenu), ui::fill());
   menu.MainMenu = page;
-  ui::make_sprite(page, "Logo", ui::at(Align::top, {0, -28}, {780, 260}),
+  ui::make_sprite(page, "Logo", ui::at(Align::top, {0, -66}, {720, 240}),
                   menu_art::logo("MOTO STUNT RACING"));
   // Coins and the sound toggle, top right.
   menu.totalCoinsText = menu_widgets::coin_counter(
@@ -96,15 +96,15 @@ void build_exit_panel(GameObject* canvas, Menu& menu) {
   menu.ExitPanel = panel;
   panel->add_component<Exitbtn>().exitPannel = panel;
   GameObject* card = menu_widgets::dialog(panel, "ExitDialog", "EXIT", {640, 360});
-  ui::make_sprite(card, "ExitBike", ui::at(Align::center, {0, 62}, {150, 94}),
+  ui::make_sprite(card, "ExitBike", ui::at(Align::center, {0, 78}, {150, 94}),
                   menu_art::bike_icon(Color::hex(0xff8a1f)));
   ui::make_text(card, "ExitQuestion", s(mn::ExitQuestion), 34,
-                ui::at(Align::center, {0, -28}, {560, 50}), ui::theme().text, Align::center, true);
+                ui::at(Align::center, {0, -8}, {560, 50}), ui::theme().text, Align::center, true);
   menu_widgets::big_button(card, s(mn::ExitNoButton), "NO", menu_art::close_icon(),
-                           ui::at(Align::bottom, {-140, 40}, {230, 84}), ButtonStyle::success,
+                           ui::at(Align::bottom, {-140, 30}, {230, 84}), ButtonStyle::success,
                            [m] { m->ExitNoButton(); });
   menu_widgets::big_button(card, s(mn::ExitYesButton), "YES", menu_art::check_icon(),
-                           ui::at(Align::bottom, {140, 40}, {230, 84}), ButtonStyle::danger,
+                           ui::at(Align::bottom, {140, 30}, {230, 84}), ButtonStyle::danger,
                            [m] { m->ExitYesButton(); });
   panel->set_active(false);
 }

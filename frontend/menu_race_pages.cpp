@@ -69,17 +69,17 @@ void race_size_card(GameObject* page, ModeSelection* ms, int index) {
                   z.face, Color::hex(0xffffff, 0.55f), [ms, op] { (ms->*op)(); });
   ui::make_sprite(c, "Bike", ui::at(Align::top, {0, -34}, {220, 138}),
                   menu_art::bike_icon(Color::hex(0x0d0a1a, 0.85f)));
-  GameObject* n = ui::make_text(c, "Count", std::to_string(z.riders), 110,
-                                ui::at(Align::center, {0, -20}, {280, 120}), ui::theme().text,
+  GameObject* n = ui::make_text(c, "Count", std::to_string(z.riders), 100,
+                                ui::at(Align::center, {0, -2}, {280, 110}), ui::theme().text,
                                 Align::center, true);
   ui::text_of(n)->shadow_color = Color(0, 0, 0, 0.4f);
   ui::text_of(n)->shadow_offset = {0, -5};
-  ui::make_text(c, "Racers", "RACERS", 34, ui::at(Align::center, {0, -92}, {280, 44}),
+  ui::make_text(c, "Racers", "RACERS", 34, ui::at(Align::center, {0, -78}, {280, 40}),
                 ui::theme().text, Align::center, true);
-  ui::make_sprite(c, "Helmets", ui::at(Align::bottom, {0, 62}, {z.riders * 40.0f, 40}),
+  ui::make_sprite(c, "Helmets", ui::at(Align::bottom, {0, 52}, {z.riders * 40.0f, 40}),
                   menu_art::helmets_icon(z.riders));
   GameObject* r =
-      ui::make_text(c, "Rivals", z.rivals, 24, ui::at(Align::bottom, {0, 20}, {280, 32}),
+      ui::make_text(c, "Rivals", z.rivals, 24, ui::at(Align::bottom, {0, 14}, {280, 32}),
                     Color(1, 1, 1, 0.8f), Align::center, true);
   (void)r;
 }
@@ -107,7 +107,7 @@ GameObject* level_button(GameObject* grid, LevelSelection* ls, int level, eng::V
 
 void level_grid(GameObject* page, LevelSelection& ls) {
   GameObject* grid = ui::make_panel(page, "LevelGrid", ui::at(Align::center, {0, -8}, {1000, 500}),
-                                    Color::hex(0x140d26, 0.7f), 30, true);
+                                    Color::hex(0x140d26, 0.84f), 30, true);
   ui::image_of(grid)->border_width = 3;
   ui::image_of(grid)->border_color = Color::hex(0xffffff, 0.12f);
   for (int i = 0; i < LevelSelection::kLevels; ++i) {

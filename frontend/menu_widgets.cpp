@@ -79,7 +79,7 @@ GameObject* dialog(GameObject* parent, const std::string& name, const std::strin
 GameObject* coin_counter(GameObject* parent, const std::string& name, const std::string& text_name,
                          const ui::Box& box) {
   GameObject* pill =
-      ui::make_panel(parent, name, box, Color::hex(0x120c22, 0.78f), box.size.y * 0.5f, false);
+      ui::make_panel(parent, name, box, Color::hex(0x120c22, 0.92f), box.size.y * 0.5f, false);
   ui::image_of(pill)->border_width = 2;
   ui::image_of(pill)->border_color = Color::hex(0xffc93c, 0.7f);
   const float h = box.size.y;
@@ -93,7 +93,9 @@ GameObject* coin_counter(GameObject* parent, const std::string& name, const std:
 }
 
 GameObject* loading_overlay(GameObject* parent, const std::string& name) {
-  GameObject* o = ui::make_overlay(parent, name, Color::hex(0x0b0818, 0.94f));
+  // Opaque: the backdrop again under a dark veil, so nothing of the page behind shows.
+  GameObject* o = ui::make_sprite(parent, name, ui::fill(), menu_art::backdrop(), false, true);
+  ui::make_image(o, "Veil", ui::fill(), Color::hex(0x0b0818, 0.72f));
   ui::make_sprite(o, "LoadingLogo", ui::at(Align::center, {0, 150}, {600, 200}),
                   menu_art::logo("GET READY"));
   GameObject* rot = ui::make_rect(o, std::string(menu_names::rotator),
@@ -107,8 +109,8 @@ GameObject* loading_overlay(GameObject* parent, const std::string& name) {
     ui::image_of(dot)->raycast_target = false;
   }
   GameObject* text = ui::make_text(o, std::string(menu_names::LoadingText), "Loading", 40,
-                                   ui::at(Align::center, {0, -150}, {400, 56}), ui::theme().text,
-                                   Align::center, true);
+                                   ui::at(Align::center, {30, -150}, {240, 56}), ui::theme().text,
+                                   Align::left, true);
   auto& anim = o->add_component<LoadingDotsAnim>();
   anim.LoadingText = text;
   anim.rotator = rot;

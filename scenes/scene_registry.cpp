@@ -5,8 +5,10 @@
 #include <string>
 
 #include "frontend/menu_names.h"
+#include "race/race_names.h"
 #include "scenes/demo_scene.h"
 #include "scenes/menu_scene.h"
+#include "scenes/race_scene.h"
 #include "scenes/splash_scene.h"
 
 std::string register_game_scenes() {
@@ -14,6 +16,8 @@ std::string register_game_scenes() {
                                     menu_names::SplashBuildIndex, build_splash_scene);
   eng::SceneManager::register_scene(std::string(menu_names::MenuScene), menu_names::MenuBuildIndex,
                                     build_menu_scene);
+  eng::SceneManager::register_scene(std::string(race_names::SceneName), race_names::SceneBuildIndex,
+                                    build_race_scene);
   eng::SceneManager::register_scene("Demo", 100, build_demo_scene);
   return std::string(menu_names::SplashScene);
 }

@@ -1,0 +1,123 @@
+// The race-size page and the level page: the shared grid of 15 buttons, locks, the highlight
+// and the free-unlock button, for each race size's unlock count.
+#include <engine/ui_button.h>
+#include <engine/ui_rect_transform.h>
+
+#include "frontend/level_selection.h"
+#include "frontend/mode_selection.h"
+#include "state/pref_keys.h"
+#include "test_frontend_fixture.h"
+
+namespace {
+
+using namespace pref_keys;
+
+class LevelPageTest : public FrontendTest {
+ protected:
+  /// Opens the level page for race size `button` with `count` levels open.
+  void open_levels(const char* button, const IntKey& key, int count) {
+    FirstUser.set(1);
+    key.set(count);
+    open_menu();
+    tap("PlayButton");
+    tap(button);
+    ASSERT_TRUE(active("LevelSelection"));
+  }
+  static eng::GameObject* level(int n) { return object("Level" + std::to_string(n - 1)); }
+  static bool open(int n) { return eng::ui::button_of(level(n))->interactable; }
+  static bool highlighted(int n) { return level(n)->children()[0]->active_self(); }
+  static bool locked(int n) { return level(n)->children()[1]->active_self(); }
+  static eng::Color number_colour(int n) {
+    return eng::ui::text_of(level(n)->children()[2])->color;
+  }
+  static int highlights() {
+    int h = 0;
+    for (int n = 1; n <= 15; ++n) h += highlighted(n);
+    return h;
+  }
+  static int open_levels_shown() {
+    int k = 0;
+    for (int n = 1; n <= 15; ++n) k += open(n) && !locked(n);
+    return k;
+  }
+};
+
+TEST_F(LevelPageTest, CountOneOpensLevelOneAndPutsTheFreeUnlockOnLevelTwo) {
+  open_levels("TwoPlayersButton", levelUnlocked_twoPlayers, 1);
+  EXPECT_EQ(open_levels_shown(), 1);
+  EXPECT_TRUE(open(1));
+  EXPECT_FALSE(open(2));
+  EXPECT_TRUE(locked(2));
+  EXPECT_TRUE(highlighted(1));
+  EXPECT_EQ(highlights(), 1);
+  EXPECT_EQ(LevelSelection::_instance->levelNumber, 1);
+  eng::GameObject* free_btn = object("unlockFreeBtn");
+  EXPECT_TRUE(free_btn->active_self());
+  EXPECT_EQ(free_btn->parent(), level(2));
+  eng::Vec2 p = eng::ui::rect_of(free_btn)->anchored_position();
+  EXPECT_FLOAT_EQ(p.x, 0);
+  EXPECT_FLOAT_EQ(p.y, -66);
+  EXPECT_TRUE(active("playBtn"));
+}
+
+TEST_F(LevelPageTest, CountFifteenOpensEveryLevelAndHidesTheFreeUnlock) {
+  open_levels("FourPlayersButton", levelUnlocked_fourPlayers, 15);
+  EXPECT_EQ(open_levels_shown(), 15);
+  EXPECT_FALSE(object("unlockFreeBtn")->active_self());
+  EXPECT_TRUE(highlighted(15));
+  EXPECT_EQ(highlights(), 1);
+  EXPECT_EQ(LevelSelection::_instance->levelNumber, 15);
+}
+
+TEST_F(LevelPageTest, PressingALevelMovesTheHighlightAndReentryGoesBackToTheNewest) {
+  open_levels("SixPlayersButton", levelUnlocked_sixPlayers, 7);
+  EXPECT_TRUE(highlighted(7));
+  tap("Level2");
+  EXPECT_EQ(LevelSelection::_instance->levelNumber, 3);
+  EXPECT_TRUE(highlighted(3));
+  EXPECT_EQ(highlights(), 1);
+  for (int n = 1; n <= 7; ++n) {
+    eng::Color c = number_colour(n);
+    eng::Color want = n == 3 ? eng::Color(0, 1, 1) : eng::Color(0, 0, 0);
+    EXPECT_FLOAT_EQ(c.r, want.r) << n;
+    EXPECT_FLOAT_EQ(c.g, want.g) << n;
+    EXPECT_FLOAT_EQ(c.b, want.b) << n;
+  }
+  // A locked level takes no tap.
+  tap("Level9");
+  EXPECT_EQ(LevelSelection::_instance->levelNumber, 3);
+  tap("LevelBackButton");
+  EXPECT_TRUE(active("ModeSelection"));
+  tap("SixPlayersButton");
+  EXPECT_TRUE(highlighted(7));
+  EXPECT_EQ(highlights(), 1);
+  EXPECT_EQ(LevelSelection::_instance->levelNumber, 7);
+}
+
+TEST_F(LevelPageTest, OneGridServesEveryRaceSize) {
+  levelUnlocked_twoPlayers.set(9);
+  open_levels("SixPlayersButton", levelUnlocked_sixPlayers, 2);
+  eng::GameObject* first_level5 = level(5);
+  EXPECT_EQ(open_levels_shown(), 2);
+  EXPECT_EQ(object("unlockFreeBtn")->parent(), level(3));
+  tap("LevelBackButton");
+  tap("TwoPlayersButton");
+  EXPECT_EQ(level(5), first_level5) << "the same buttons are redrawn";
+  EXPECT_EQ(open_levels_shown(), 9);
+  EXPECT_TRUE(locked(10));
+  EXPECT_TRUE(highlighted(9));
+  EXPECT_EQ(object("unlockFreeBtn")->parent(), level(10));
+  EXPECT_EQ(ModeSelection::_instance->noOfRacers, ModeSelection::NoOfRacers::two);
+}
+
+TEST_F(LevelPageTest, PlayOnALevelBeyondTheCountDoesNothing) {
+  open_levels("TwoPlayersButton", levelUnlocked_twoPlayers, 4);
+  LevelSelection::_instance->levelNumber = 5;
+  LevelSelection::_instance->PlayLevel();
+  EXPECT_FALSE(LevelSelection::_instance->is_invoking("OpenMultiplayerConnectingPage"));
+  LevelSelection::_instance->levelNumber = 4;
+  LevelSelection::_instance->PlayLevel();
+  EXPECT_TRUE(LevelSelection::_instance->is_invoking("OpenMultiplayerConnectingPage"));
+}
+
+}  // namespace
