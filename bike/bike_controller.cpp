@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bike/bike_autopilot.h"
 #include "bike/bike_builder.h"
 #include "bike/bike_names.h"
 #include "bike/particle_emitter.h"
@@ -85,6 +86,7 @@ void BikeController::create_controls_overlay() {
   eng::GameObject* overlay = eng::instantiate(*prefab, {});
   RaceLink::set_ui_canvas(overlay);
   UICamera = overlay->get_component_in_children<eng::Camera>(true);
+  if (auto* pilot = overlay->get_component<BikeAutopilot>()) pilot->bike = this;
   overlay->set_active(true);
 }
 

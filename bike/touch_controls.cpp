@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bike/bike_autopilot.h"
 #include "bike/bike_names.h"
 #include "bike/joy_stick_test.h"
 #include "bike/keyboard_touch_driver.h"
@@ -12,6 +13,7 @@
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "state/launch_options.h"
 
 namespace {
 // Far below every track, so the race camera never shows the buttons.
@@ -90,6 +92,7 @@ eng::GameObject* build_touch_controls() {
 
   auto& keys = root->add_component<KeyboardTouchDriver>();
   keys.overlay = root;
+  if (LaunchOptions::get().autopilot) root->add_component<BikeAutopilot>().overlay = root;
   return root;
 }
 

@@ -1,0 +1,205 @@
+#include "bike/bike_autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "bike/bike_controller.h"
+#include "bike/stunt_controller.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/physics.h"
+#include "engine/time.h"
+#include "state/track_tags.h"
+
+namespace {
+// Objects a player taps before the ride (named after the race's fields).
+constexpr std::string_view kSkipButton = "skipBtn";
+constexpr std::string_view kHelpContinue = "helpContinueBtn";
+constexpr std::string_view kStuntButton = "stuntBtn";
+constexpr float kMenuTapPeriod = 0.5f;  // real seconds between taps on the same screen
+
+constexpr float kGroundNoseUpLimit = 26;     // degrees over the slope: lean forward
+constexpr float kGroundNoseDownLimit = -22;  // degrees under the slope: pull up
+constexpr float kAirDeadBand = 9;            // degrees of landing-angle error left alone
+constexpr float kAirHardPull = 35;           // error that also needs the lean-back button
+constexpr float kLandingNoseUp = 6;          // land slightly rear wheel first
+constexpr float kLookAheadTime = 0.15f;      // seconds of turn counted into the error
+constexpr float kStuckSpeed = 0.8f;          // units/s
+constexpr float kStuckTime = 1.5f;           // seconds slow before backing off
+constexpr float kBackOffTime = 0.6f;
+constexpr float kJumpHold = 0.08f;
+constexpr float kJumpCooldown = 0.8f;
+constexpr float kProbeHeight = 25;  // rays start this far above the point asked about
+constexpr float kProbeLength = 200;
+
+bool is_hazard(const eng::Collider2D* c) {
+  if (!c) return false;
+  const std::string& t = c->tag();
+  return t == track_tags::Hurdle || t == track_tags::Ball || t == track_tags::Wooden;
+}
+}  // namespace
+
+bool BikeAutopilot::holding(std::string_view button) const {
+  for (int b = 0; b < kButtons; ++b)
+    if (names_[b] == button) return touches_[b] >= 0;
+  return false;
+}
+
+void BikeAutopilot::on_disable() {
+  Want none;
+  apply(none);
+}
+
+void BikeAutopilot::on_update() {
+  tap_menus();
+  apply(ride());
+}
+
+void BikeAutopilot::tap_menus() {
+  menu_cooldown_ -= eng::time().unscaled_delta_time;
+  if (menu_cooldown_ > 0) return;
+  for (std::string_view name : {kSkipButton, kHelpContinue}) {
+    eng::GameObject* o = eng::find_object(std::string(name));
+    if (o && o->active_in_hierarchy()) {
+      eng::Input::get()->tap(o);
+      menu_cooldown_ = kMenuTapPeriod;
+      return;
+    }
+  }
+}
+
+bool BikeAutopilot::ground_at(float x, float from_y, float& y) const {
+  const eng::RaycastHit2D h =
+      eng::Physics2D::raycast({x, from_y}, {0, -1}, kProbeLength, BikeController::probe_layers());
+  if (!h) return false;
+  y = h.point.y;
+  return true;
+}
+
+float BikeAutopilot::slope_at(float x, float from_y) const {
+  float a = 0, b = 0;
+  if (!ground_at(x - 0.7f, from_y, a) || !ground_at(x + 0.7f, from_y, b)) return 0;
+  return std::atan2(b - a, 1.4f) * eng::kRad2Deg;
+}
+
+bool BikeAutopilot::predict_landing(float& x, float& t) const {
+  eng::Rigidbody2D* body = bike->chassis();
+  eng::Vec2 p = body->position() - eng::Vec2{0, 0.8f};  // about the wheels' bottom
+  eng::Vec2 v = body->velocity();
+  const float g = eng::Physics2D::gravity().y * body->gravity_scale();
+  constexpr float dt = 0.05f;
+  for (t = 0; t < 4; t += dt) {
+    p += v * dt;
+    v.y += g * dt;
+    float gy = 0;
+    if (ground_at(p.x, p.y + kProbeHeight, gy) && p.y <= gy) {
+      x = p.x;
+      return true;
+    }
+  }
+  x = p.x;
+  return false;
+}
+
+bool BikeAutopilot::gap_ahead(float look) const {
+  const eng::Vec2 p = bike->chassis()->position();
+  float here = 0, there = 0;
+  if (!ground_at(p.x, p.y + 2, here)) return false;
+  return !ground_at(p.x + look, p.y + kProbeHeight, there) || there < here - 3;
+}
+
+bool BikeAutopilot::obstacle_ahead(float look) const {
+  const eng::Vec2 p = bike->chassis()->position();
+  const eng::Vec2 dir = bike->transform().right();
+  for (float h : {-0.4f, 0.1f}) {
+    const eng::RaycastHit2D hit = eng::Physics2D::raycast(p + eng::Vec2{0.9f, h}, dir, look,
+                                                          BikeController::probe_layers(), true);
+    if (hit && is_hazard(hit.collider)) return true;
+  }
+  return false;
+}
+
+BikeAutopilot::Want BikeAutopilot::ride() {
+  Want w;
+  if (!bike || !bike->chassis() || !bike->enableControlls) return w;
+  const float dt = eng::time().delta_time;
+  jump_cooldown_ -= dt;
+  const float angle = eng::wrap_angle(bike->chassis()->rotation());
+  const bool grounded = bike->back_grounded() || bike->front_grounded();
+  const eng::Vec2 p = bike->chassis()->position();
+
+  if (backing_off_ > 0) {
+    backing_off_ -= dt;
+    w.on[backward] = true;
+    return w;
+  }
+  if (grounded) {
+    stunt_done_ = false;
+    const float vx = bike->chassis()->velocity().x;
+    stuck_time_ = vx < kStuckSpeed ? stuck_time_ + dt : 0;
+    if (stuck_time_ > kStuckTime) {
+      stuck_time_ = 0;
+      backing_off_ = kBackOffTime;
+    }
+    w = ride_ground(angle, slope_at(p.x, p.y + 2));
+    const float look = std::max(1.5f, vx * 0.3f);
+    if (bike->back_grounded() && jump_cooldown_ <= 0 && (gap_ahead(look) || obstacle_ahead(look))) {
+      jump_cooldown_ = kJumpCooldown;
+    }
+    if (jump_cooldown_ > kJumpCooldown - kJumpHold) w.on[jump] = true;
+    return w;
+  }
+  return ride_air(angle);
+}
+
+BikeAutopilot::Want BikeAutopilot::ride_ground(float angle, float slope) {
+  Want w;
+  const float rel = eng::wrap_angle(angle - slope);
+  if (rel > kGroundNoseUpLimit) {
+    w.on[lean_forward] = true;  // alone: the throttle stays and the nose comes down
+  } else {
+    w.on[forward] = true;
+    if (rel < kGroundNoseDownLimit) w.on[lean_back] = true;
+  }
+  return w;
+}
+
+BikeAutopilot::Want BikeAutopilot::ride_air(float angle) {
+  Want w;
+  float land_x = 0, land_t = 0;
+  const bool lands = predict_landing(land_x, land_t);
+  const float top = bike->chassis()->position().y + kProbeHeight;
+  const float target = (lands ? slope_at(land_x, top) : 0) + kLandingNoseUp;
+  const float turn = bike->chassis()->angular_velocity() * std::min(kLookAheadTime, land_t);
+  const float err = eng::wrap_angle(angle + turn - target);
+  if (err > kAirDeadBand) {
+    w.on[lean_forward] = true;
+  } else if (err < -kAirDeadBand) {
+    w.on[forward] = true;
+    if (err < -kAirHardPull) w.on[lean_back] = true;
+  }
+  if (stunt_air_time > 0 && !stunt_done_ && land_t > stunt_air_time && std::fabs(err) < 25) {
+    eng::GameObject* stunt = eng::find_object(std::string(kStuntButton));
+    if (stunt && stunt->active_in_hierarchy()) {
+      eng::Input::get()->tap(stunt);
+      stunt_done_ = true;
+    }
+  }
+  return w;
+}
+
+void BikeAutopilot::apply(const Want& w) {
+  eng::Input* in = eng::Input::get();
+  if (!in) return;
+  eng::GameObject* root = overlay ? overlay : game_object();
+  for (int b = 0; b < kButtons; ++b) {
+    if (w.on[b] && touches_[b] < 0) {
+      eng::GameObject* target = root ? root->find_descendant(std::string(names_[b])) : nullptr;
+      if (target && target->active_in_hierarchy()) touches_[b] = in->hold_touch_on(target);
+    } else if (!w.on[b] && touches_[b] >= 0) {
+      in->release_touch(touches_[b]);
+      touches_[b] = -1;
+    }
+  }
+}
