@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/clip_library.h"
 #include "bike/bike_animator.h"
 #include "bike/bike_controller.h"
 #include "bike/bike_drawing.h"
@@ -210,6 +211,7 @@ eng::GameObject* build_bike(const std::string& name, const BikeTuning& t, const 
   bike.rayCastPivote = child("rayCastPivote", root, {0.2f, 0.1f});
 
   auto& engine = root->add_component<eng::AudioSource>();
+  engine.clip = audio::engine_note_clip();
   engine.loop = true;
   engine.play_on_awake = true;
   bike.groundedSource = &engine;

@@ -91,12 +91,12 @@ void BikeController::press_button(const std::string& name) {
   } else if (name == bike_names::LeftLean) {
     enable_engine_sound();
     _horizontal -= kLeanStep;
-    if (_horizontal == -kLeanStep) RaceLink::play_sound("BikeupSound");
+    if (_horizontal == -kLeanStep) RaceLink::play_sound(bike_names::BikeupSound);
     if (_horizontal < -kMaxLean) _horizontal = -kMaxLean;
   } else if (name == bike_names::RightLean) {
     enable_engine_sound();
     _horizontal += kLeanStep;
-    if (_horizontal == kLeanStep) RaceLink::play_sound("BikeDownSound");
+    if (_horizontal == kLeanStep) RaceLink::play_sound(bike_names::BikeDownSound);
     if (_horizontal > kMaxLean) _horizontal = kMaxLean;
   } else if (name == bike_names::JumpLean) {
     if (inair) return;

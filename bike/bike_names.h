@@ -39,6 +39,11 @@ inline constexpr std::string_view NormalizeCharAnim = "NormalizeCharAnim";
 inline constexpr std::string_view NormalizeCharAnim_Ai = "NormalizeCharAnim_Ai";
 inline constexpr std::string_view Randomanim = "Randomanim";
 
+// --- sound player operations ---
+inline constexpr std::string_view BikeupSound = "BikeupSound";
+inline constexpr std::string_view BikeDownSound = "BikeDownSound";
+inline constexpr std::string_view StuntSound = "StuntSound";
+
 // --- keys and texts ---
 inline constexpr std::string_view BoosterKey = "Left Shift";
 inline constexpr std::string_view SpeedTextPrefix = "Speed : ";

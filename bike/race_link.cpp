@@ -1,9 +1,13 @@
 #include "bike/race_link.h"
 
 #include <string>
+#include <utility>
 
+#include "audio/sound_manager.h"
 #include "bike/bike_names.h"
+#include "bike/hazard_names.h"
 #include "bike/ui_cam_button.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui_button.h"
 #include "race/game_manager.h"
@@ -39,5 +43,18 @@ eng::GameObject* RaceLink::current_player_bike() {
   return eng::find_object_with_tag(std::string(bike_names::PlayerTag));
 }
 
-// The sound player comes with the audio subsystem; until then sounds are skipped.
-void RaceLink::play_sound(std::string_view) {}
+void RaceLink::play_sound(std::string_view operation) {
+  if (!soundManager::instance) return;
+  soundManager& s = *soundManager::instance;
+  using Play = void (soundManager::*)();
+  static constexpr std::pair<std::string_view, Play> kSounds[] = {
+      {bike_names::BikeupSound, &soundManager::BikeupSound},
+      {bike_names::BikeDownSound, &soundManager::BikeDownSound},
+      {bike_names::StuntSound, &soundManager::StuntSound},
+      {hazard_names::Bike_Blast, &soundManager::Bike_Blast},
+      {hazard_names::Wooden_Blast, &soundManager::Wooden_Blast},
+      {hazard_names::Coin_Collect, &soundManager::Coin_Collect}};
+  for (const auto& [name, play] : kSounds)
+    if (name == operation) return (s.*play)();
+  eng::debug_log("RaceLink: no sound \"" + std::string(operation) + "\"");
+}

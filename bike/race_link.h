@@ -4,7 +4,6 @@
 // "nothing", while the controller it needs is absent, so a bike also rides in a bare world
 // (tests, benchmarks).
 #include <string_view>
-
 namespace eng {
 class GameObject;
 }
@@ -25,7 +24,9 @@ class RaceLink {
   static void set_ui_canvas(eng::GameObject* overlay);
   /// GameManager's `currentPlayerBike`; without a game manager the object tagged "Player".
   static eng::GameObject* current_player_bike();
-  /// Plays a named sound of the sound player (`BikeupSound`, `StuntSound` …) if it exists.
+  /// Plays a sound operation of the sound player by its name ("BikeupSound", "BikeDownSound",
+  /// "StuntSound", "Bike_Blast", "Wooden_Blast", "Coin_Collect"); skipped when there is no
+  /// sound player, one debug line for an unknown name.
   static void play_sound(std::string_view operation);
 
  private:

@@ -44,7 +44,7 @@ void StuntController::PerformRandomStunt() {
     return;
   }
   isdoingStunt = true;
-  RaceLink::play_sound("StuntSound");
+  RaceLink::play_sound(bike_names::StuntSound);
   if (anim) anim->set_trigger(stunt_trigger(n));
   SlowMotion();
 }
