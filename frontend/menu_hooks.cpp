@@ -1,19 +1,53 @@
 #include "frontend/menu_hooks.h"
 
 #include "services/remote_config.h"
+#if __has_include("audio/sound_manager.h")
+#include "audio/bg_sound_manager.h"
+#include "audio/loop_sound_manager.h"
+#include "audio/pooled_sound_manager.h"
+#include "audio/sound_manager.h"
+#include "audio/sound_setup.h"
+#define DIRTLINE_HAS_SOUND_PLAYER 1
+#endif
 
-// The sound player (audio/) and the ad facade (services/) are not part of the game yet; until
-// they are, their calls below do nothing, which is what an absent component means anyway.
+// The ad facade (services/) is not part of the game yet; until it is, its requests below do
+// nothing, which is what an absent component means anyway.
 
 namespace menu_hooks {
 
-void ensure_services() { ensure_remote_config(); }
+void ensure_services() {
+  ensure_remote_config();
+#ifdef DIRTLINE_HAS_SOUND_PLAYER
+  ensure_sound_manager();
+#endif
+}
 
+#ifdef DIRTLINE_HAS_SOUND_PLAYER
+void button_click_sound() {
+  if (soundManager::instance) soundManager::instance->ButtonClickSound();
+}
+void back_click_sound() {
+  if (soundManager::instance) soundManager::instance->BackClickSound();
+}
+void menu_music() {
+  if (soundManager::instance) soundManager::instance->MenuSound();
+}
+void set_music_volume(float volume) {
+  if (soundManager::instance && soundManager::instance->soundSource)
+    soundManager::instance->soundSource->volume = volume;
+}
+void set_player_mutes(bool music_muted, bool sound_muted) {
+  BGSoundManager::instance().IsMute(music_muted);
+  LoopSoundManager::instance().IsMute(sound_muted);
+  SoundManager::instance().IsMute(sound_muted);
+}
+#else
 void button_click_sound() {}
 void back_click_sound() {}
 void menu_music() {}
 void set_music_volume(float /*volume*/) {}
 void set_player_mutes(bool /*music_muted*/, bool /*sound_muted*/) {}
+#endif
 
 bool remote_flag(std::string_view key) {
   return RemoteConfig::instance && RemoteConfig::instance->GetBool(key);

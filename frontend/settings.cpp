@@ -72,3 +72,11 @@ void settings::ResumeSound() {
   pref_keys::volume.set(pref_keys::vol.present() ? pref_keys::vol.get() : pref_keys::volume.absent);
   setVolume();
 }
+
+// The sound player asks for the saved master volume before its first frame; a settings
+// screen applies it when there is one.
+bool apply_settings_master_volume() {
+  if (!settings::instance) return false;
+  settings::instance->setVolume();
+  return true;
+}

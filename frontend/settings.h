@@ -46,3 +46,7 @@ class settings : public eng::Component {
  private:
   float slider_value(eng::GameObject* slider) const;
 };
+
+/// Applies the saved master volume through the live settings screen (its setVolume); false
+/// when there is none. The sound player calls it before its first frame.
+bool apply_settings_master_volume();
