@@ -31,20 +31,11 @@ std::string StartSequence::countdown_text(float t) {
 void StartSequence::on_enable() {
   elapsed_ = 0;
   build_path();
-  released_.clear();
-  for (eng::Camera* c : heldCameras)
-    if (c && c->enabled()) {
-      c->set_enabled(false);
-      released_.push_back(c);
-    }
+  hold_.hold(heldCameras);
   apply();
 }
 
-void StartSequence::on_disable() {
-  for (eng::Camera* c : released_)
-    if (c && !c->destroyed()) c->set_enabled(true);
-  released_.clear();
-}
+void StartSequence::on_disable() { hold_.release(); }
 
 void StartSequence::build_path() {
   eng::Vec3 bike{0, 1.2f, 0};

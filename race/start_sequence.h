@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "race/camera_hold.h"
 #include "race/camera_key.h"
 
 namespace eng {
@@ -45,5 +46,5 @@ class StartSequence : public eng::Component {
   void apply();
   float elapsed_ = 0;
   std::vector<CameraKey> path_;
-  std::vector<eng::Camera*> released_;
+  CameraHold hold_;
 };

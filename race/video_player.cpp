@@ -1,6 +1,7 @@
 #include "race/video_player.h"
 
 #include <engine/object.h>
+#include <engine/render.h>
 #include <engine/time.h>
 #include <engine/ui_canvas_group.h>
 
@@ -18,6 +19,7 @@ void cover(eng::CanvasGroup* group, bool hidden) {
 }  // namespace
 
 void VideoPlayer::play() {
+  hold_.hold(heldCameras);
   playing_ = true;
   time_ = 0;
   cover(covers, true);
@@ -28,6 +30,7 @@ void VideoPlayer::stop() {
   if (!playing_) return;
   playing_ = false;
   cover(covers, false);
+  hold_.release();
 }
 
 void VideoPlayer::on_disable() { stop(); }

@@ -9,9 +9,11 @@
 #include <functional>
 #include <vector>
 
+#include "race/camera_hold.h"
 #include "race/camera_key.h"
 
 namespace eng {
+class Camera;
 class CanvasGroup;
 class GameObject;
 }  // namespace eng
@@ -28,6 +30,8 @@ class VideoPlayer : public eng::Component {
   float titleIn = 0.6f, titleOut = 4.2f;
   /// The race screen, hidden while the clip plays and shown again when it stops.
   eng::CanvasGroup* covers = nullptr;
+  /// The race cameras, held off while the clip plays (its camera is the only one drawing).
+  std::vector<eng::Camera*> heldCameras;
 
   /// Starts the clip from its beginning.
   void play();
@@ -44,6 +48,7 @@ class VideoPlayer : public eng::Component {
 
  private:
   void pose_camera();
+  CameraHold hold_;
   bool playing_ = false;
   float time_ = 0;
   std::vector<std::function<void(VideoPlayer&)>> end_listeners_;

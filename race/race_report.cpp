@@ -1,0 +1,92 @@
+#include "race/race_report.h"
+
+#include <engine/automation.h>
+#include <engine/object.h>
+#include <engine/world.h>
+
+#include <cmath>
+#include <vector>
+
+#include "race/biker_details.h"
+#include "race/game_manager.h"
+#include "race/race_manager.h"
+
+namespace {
+double rounded(double v, double unit) { return std::round(v / unit) * unit; }
+
+const eng::GameObject* live(const eng::GameObject* raw) {
+  if (!raw) return nullptr;
+  for (const auto& o : eng::World::get().objects())
+    if (o.get() == raw) return o.get();
+  return nullptr;
+}
+}  // namespace
+
+void RaceReport::register_section() {
+  eng::Automation::add_report_section("race", [] { return section(); });
+}
+
+nlohmann::json RaceReport::section() {
+  if (RaceManager::_instance) return compute();
+  return last_;
+}
+
+void RaceReport::on_late_update() {
+  if (RaceManager::_instance) last_ = compute();
+}
+
+nlohmann::json RaceReport::compute() {
+  const RaceManager& race = *RaceManager::_instance;
+  const eng::GameObject* player_bike =
+      GameManager::_instance ? GameManager::_instance->currentPlayerBike : nullptr;
+
+  struct Entry {
+    const BikerDetails* record = nullptr;
+    bool player = false;
+    int position = 0;  // 0: not finished
+    float time = 0;
+  };
+  std::vector<Entry> entries;
+  for (eng::GameObject* raw : race.allRacers) {
+    // Looked up among the live objects (by address, without touching the pointer), so a
+    // racer destroyed meanwhile is skipped safely.
+    const eng::GameObject* bike = live(raw);
+    if (!bike || bike->destroyed()) continue;
+    Entry e;
+    e.record = bike->get_component<BikerDetails>();
+    e.player = bike == player_bike;
+    if (e.record) entries.push_back(e);
+  }
+  // Finishing order: each entry of `rank` goes to the first unmatched racer of that name,
+  // preferring one whose race time has stopped (it crossed the line).
+  for (size_t k = 0; k < race.rank.size(); ++k) {
+    Entry* match = nullptr;
+    for (int pass = 0; pass < 2 && !match; ++pass)
+      for (Entry& e : entries)
+        if (!e.position && e.record->name == race.rank[k] &&
+            (pass == 1 || e.record->stopCurrentTime)) {
+          match = &e;
+          break;
+        }
+    if (!match) continue;
+    match->position = static_cast<int>(k) + 1;
+    match->time = k < race.racersTimeOfComplete.size() ? race.racersTimeOfComplete[k]
+                                                       : match->record->currentTime;
+  }
+
+  nlohmann::json out;
+  out["player_position"] = nullptr;
+  out["racers"] = nlohmann::json::array();
+  for (const Entry& e : entries) {
+    nlohmann::json r;
+    r["name"] = e.record->name;
+    r["player"] = e.player;
+    r["finished"] = e.position > 0;
+    r["position"] = e.position > 0 ? nlohmann::json(e.position) : nlohmann::json(nullptr);
+    r["time"] = e.position > 0 ? nlohmann::json(rounded(e.time, 0.01)) : nlohmann::json(nullptr);
+    r["distance"] = rounded(e.record->distance, 0.01);
+    if (e.player && e.position > 0) out["player_position"] = e.position;
+    out["racers"].push_back(r);
+  }
+  return out;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// RaceReport: the "race" section of the --report json document, from the race's state:
+//   {"player_position": n | null,
+//    "racers": [{"name", "player", "finished", "position", "time", "distance"}, …]}
+// The player first, then the computer riders in creation order. A racer's position and time
+// are null until it has finished; finishing entries are matched to racers in finishing order
+// (by name, each name entry going to the first racer of that name not yet matched, finished
+// racers first), so two racers who share a name are still told apart.
+//
+// The component sits in the race scene and keeps a copy of the section for after the race.
+#include <nlohmann/json.hpp>
+
+#include <engine/component.h>
+
+class RaceReport : public eng::Component {
+ public:
+  /// Adds the section to the automation report (again: it is replaced).
+  static void register_section();
+  /// The section: from the live race, else as the last race scene left it; null when no
+  /// race scene has run.
+  static nlohmann::json section();
+
+  /// Keeps the section of the live race after every frame, so the report still has it once
+  /// the race scene has been left.
+  void on_late_update() override;
+
+ private:
+  static nlohmann::json compute();
+  static inline nlohmann::json last_;
+};
