@@ -1,0 +1,130 @@
+#include "audio/clip_library.h"
+
+#include <array>
+#include <future>
+#include <mutex>
+
+#include "audio/clip_makers.h"
+
+namespace audio {
+
+namespace {
+
+using Maker = makers::ClipPtr (*)();
+
+// The length of a looping song of `bars` bars of 4/4 at `bpm`.
+constexpr float bars(int n, float bpm) { return static_cast<float>(n) * 240.0f / bpm; }
+
+struct Entry {
+  ClipInfo info;
+  Maker make;
+};
+
+makers::ClipPtr shout0() { return makers::stunt_shout(0); }
+makers::ClipPtr shout1() { return makers::stunt_shout(1); }
+makers::ClipPtr shout2() { return makers::stunt_shout(2); }
+makers::ClipPtr shout3() { return makers::stunt_shout(3); }
+makers::ClipPtr shout4() { return makers::stunt_shout(4); }
+makers::ClipPtr shout5() { return makers::stunt_shout(5); }
+
+// Every clip in ClipId order: its promises and its maker.
+const std::vector<Entry>& entries() {
+  using enum ClipId;
+  using enum ClipUse;
+  namespace m = makers;
+  static const std::vector<Entry> table = {
+      {{menu_music, "menu music", music, bars(16, 128), bars(16, 128)}, m::menu_music},
+      {{connecting_music, "connecting music", music, bars(12, 104), bars(12, 104)},
+       m::connecting_music},
+      {{win_music, "win music", music, bars(10, 112), bars(10, 112)}, m::win_music},
+      {{fail_music, "fail music", music, bars(10, 84), bars(10, 84)}, m::fail_music},
+      {{desert_music, "desert music", music, bars(12, 96), bars(12, 96)}, m::desert_music},
+      {{jungle_music, "jungle music", music, bars(16, 118), bars(16, 118)}, m::jungle_music},
+      {{snow_music, "snow music", music, bars(12, 84), bars(12, 84)}, m::snow_music},
+      {{level_reward_music, "level reward music", music, bars(12, 124), bars(12, 124)},
+       m::level_reward_music},
+      {{card_music, "card music", music, bars(12, 112), bars(12, 112)}, m::card_music},
+      {{lottery_music, "lottery music", music, bars(12, 126), bars(12, 126)}, m::lottery_music},
+      {{race_ambience, "race ambience", music, 24.0f, 24.0f}, m::race_ambience},
+      {{button_click, "button click", effect, 0.05f, 0.15f}, m::button_click},
+      {{back_click, "back click", effect, 0.05f, 0.2f}, m::back_click},
+      {{home_button, "home button", effect, 0.3f, 0.8f}, m::home_button},
+      {{next_button, "next button", effect, 0.3f, 0.8f}, m::next_button},
+      {{restart_button, "restart button", effect, 0.2f, 0.5f}, m::restart_button},
+      {{resume_button, "resume button", effect, 0.2f, 0.6f}, m::resume_button},
+      {{card_spinning, "card spinning", effect, 1.2f, 2.0f}, m::card_spinning},
+      {{card_open, "card open", effect, 0.6f, 1.8f}, m::card_open},
+      {{card_flip, "card flip", effect, 0.3f, 0.7f}, m::card_flip},
+      {{tap_on_cards, "tap on cards", effect, 0.4f, 1.2f}, m::tap_on_cards},
+      {{card_spin, "card spin", effect, 0.9f, 1.5f}, m::card_spin},
+      {{get_coin, "get coin", effect, 0.7f, 1.5f}, m::get_coin},
+      {{coin_collect, "coin collect", effect, 0.2f, 0.5f}, m::coin_collect},
+      {{coin_count, "coin count", loop, 0.3f, 0.6f}, m::coin_count},
+      {{selected_bike, "selected bike", effect, 1.0f, 2.0f}, m::selected_bike},
+      {{bike_up, "bike up", effect, 0.2f, 0.5f}, m::bike_up},
+      {{bike_down, "bike down", effect, 0.2f, 0.6f}, m::bike_down},
+      {{bike_in_air, "bike in air", effect, 0.6f, 1.2f}, m::bike_in_air},
+      {{engine_note, "engine note", loop, 0.8f, 1.2f}, m::engine_note},
+      {{player_connected, "player connected", effect, 0.3f, 0.9f}, m::player_connected},
+      {{bike_blast, "bike blast", effect, 1.2f, 2.5f}, m::bike_blast},
+      {{wooden_box, "wooden box", effect, 0.4f, 1.0f}, m::wooden_box},
+      {{stunt_0, "stunt hup", effect, 0.15f, 0.5f}, shout0},
+      {{stunt_1, "stunt yeah", effect, 0.4f, 1.0f}, shout1},
+      {{stunt_2, "stunt woo-hoo", effect, 0.6f, 1.2f}, shout2},
+      {{stunt_3, "stunt hey", effect, 0.3f, 0.8f}, shout3},
+      {{stunt_4, "stunt whoa", effect, 0.5f, 1.0f}, shout4},
+      {{stunt_5, "stunt yahoo", effect, 0.6f, 1.2f}, shout5},
+  };
+  return table;
+}
+
+constexpr size_t kClips = static_cast<size_t>(ClipId::count_);
+
+// One slot per clip, filled once (by whichever thread asks first).
+struct Slot {
+  std::once_flag once;
+  std::shared_ptr<eng::AudioClip> clip;
+};
+
+std::array<Slot, kClips>& slots() {
+  static std::array<Slot, kClips> s;
+  return s;
+}
+
+void make(size_t i) {
+  Slot& slot = slots()[i];
+  std::call_once(slot.once, [&] { slot.clip = entries()[i].make(); });
+}
+
+}  // namespace
+
+const std::vector<ClipInfo>& clip_catalogue() {
+  static const std::vector<ClipInfo> infos = [] {
+    std::vector<ClipInfo> out;
+    for (const Entry& e : entries()) out.push_back(e.info);
+    return out;
+  }();
+  return infos;
+}
+
+std::shared_ptr<eng::AudioClip> clip(ClipId id) {
+  const auto i = static_cast<size_t>(id);
+  if (i >= kClips) return nullptr;
+  make(i);
+  return slots()[i].clip;
+}
+
+void prepare_all_clips() {
+  // The slowest clips (the music) first, so the longest jobs start together.
+  std::vector<std::future<void>> jobs;
+  jobs.reserve(kClips);
+  for (size_t i = 0; i < kClips; ++i)
+    jobs.push_back(std::async(std::launch::async, [i] { make(i); }));
+  for (auto& j : jobs) j.get();
+}
+
+std::shared_ptr<eng::AudioClip> engine_note_clip() { return clip(ClipId::engine_note); }
+
+std::shared_ptr<eng::AudioClip> race_ambience_clip() { return clip(ClipId::race_ambience); }
+
+}  // namespace audio
