@@ -13,14 +13,14 @@ namespace menu_pages {
 /// Garage built: the race-size buttons open the garage and the level page's back button
 /// returns to it. Off: the race-size buttons go straight to the level page and its back
 /// button returns to the race-size page.
-inline constexpr bool kGaragePageReady = false;
+inline constexpr bool kGaragePageReady = true;
 /// Profile built: a menu whose profile was never confirmed opens on the profile page. Off:
 /// the menu always opens on the main menu.
-inline constexpr bool kProfilePageReady = false;
+inline constexpr bool kProfilePageReady = true;
 /// Opponent search built: Play on the level page opens the search page, which asks the level
 /// page to load the race. Off: Play fills the opponents with names from the names list and
 /// asks for the race itself.
-inline constexpr bool kOpponentSearchReady = false;
+inline constexpr bool kOpponentSearchReady = true;
 
 /// Fills the garage page `page` ("BikeSelection"); `showroom` is "All_Bikes", the world
 /// object for the showroom bikes, and `garage_cam` the garage camera ("garrageCam").

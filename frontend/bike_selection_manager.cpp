@@ -1,0 +1,219 @@
+#include "frontend/bike_selection_manager.h"
+
+#include <engine/time.h>
+#include <engine/ui_builders.h>
+#include <engine/ui_image.h>
+
+#include <algorithm>
+#include <string>
+
+#include "frontend/bike_lock_unlock.h"
+#include "frontend/cam_manager.h"
+#include "frontend/menu.h"
+#include "frontend/menu_hooks.h"
+#include "frontend/mode_selection.h"
+#include "frontend/page_names.h"
+#include "services/analytics_events.h"
+#include "services/analytics_service.h"
+#include "services/remote_keys.h"
+#include "state/my_save_data.h"
+#include "state/pref_keys.h"
+
+namespace {
+
+void show(eng::GameObject* o, bool on) {
+  if (o) o->set_active(on);
+}
+
+void move_bar(eng::GameObject* bar, int value, float t) {
+  eng::Image* img = eng::ui::image_of(bar);
+  if (!img) return;
+  float target = static_cast<float>(value) / 100.0f;
+  img->set_fill_amount(img->fill_amount() + (target - img->fill_amount()) * t);
+}
+
+void redraw_badges() {
+  for (BikeLockUnlock* badge : eng::find_objects_of_type<BikeLockUnlock>())
+    badge->Check_LockUnlock();
+}
+
+}  // namespace
+
+void BikeSelectionManager::on_create() { instance = this; }
+
+void BikeSelectionManager::on_start() {
+  // The garage may be entered from a paused state; the engine's listener has no pause of
+  // its own, so only the time scale needs restoring.
+  eng::time().time_scale = 1;
+  GetPlayerInfo();
+  pref_keys::UnlockedPlayer.set(0, pref_keys::Purchased);
+}
+
+void BikeSelectionManager::on_enable() {
+  GetPlayerInfo();
+  AnalyticsService::LogEvent(analytics_events::bike_selection);
+}
+
+void BikeSelectionManager::on_update() {
+  if (notice_left_ > 0) {
+    notice_left_ -= eng::time().delta_time;
+    if (notice_left_ <= 0) show(notEnoughCoins, false);
+  }
+  update_extras();
+  if (!has_current()) return;
+  const BikeAttributes& b = Bikes[current];
+  const float t = eng::time().time_scale * kBarRate;
+  move_bar(Selection_UI.enginePowerbar, b.enginePower, t);
+  move_bar(Selection_UI.vehicleSpeedbar, b.vehicleSpeed, t);
+  move_bar(Selection_UI.vehicleGripbar, b.vehicleGrip, t);
+  move_bar(Selection_UI.Weightbar, b.Weight, t);
+  eng::ui::set_text(Selection_UI.bike_Name, b.bikeName);
+  eng::ui::set_text(Selection_UI.bikeTotalPower, std::to_string(b.totalPower));
+  eng::ui::set_text(Selection_UI.bikeMaxPower, std::to_string(b.maxPower));
+}
+
+void BikeSelectionManager::update_extras() {
+  eng::ui::set_text(garageCoinsText, std::to_string(my_SaveData::Coins.get()));
+  const bool prize = has_current() && Bikes[current].Locked && !Bikes[current].UnlockThroughCoins;
+  show(prizeNote, prize);
+  show(priceChip, !prize);
+}
+
+void BikeSelectionManager::GetPlayerInfo() {
+  if (!has_current()) return;
+  Selection_Elements& ui = Selection_UI;
+  BikeAttributes& b = Bikes[current];
+  if (b.UnlockThroughCoins) {
+    show(ui.BuyButton, true);
+    show(ui.BuySpec, true);
+    show(ui.priceObj, true);
+    show(ui.unlockFree, true);
+    eng::ui::set_text(ui.bikePrice,
+                      std::string(page_names::PricePrefix) + std::to_string(b.CoinsPrice));
+  } else {
+    show(ui.BuyButton, false);
+    show(ui.BuySpec, false);
+    show(ui.priceObj, false);
+    show(ui.unlockFree, false);
+    eng::ui::set_text(ui.bikePrice, std::string(current == 0 ? page_names::PriceFree
+                                                             : page_names::PricePurchased));
+  }
+  checkPlayerPurchasing();
+  if (b.Locked) {
+    show(ui.playBtn, false);
+    show(ui.startSpec, false);
+  } else {
+    show(ui.startSpec, true);
+    show(ui.playBtn, true);
+    show(ui.BuyButton, false);
+    show(ui.BuySpec, false);
+    show(ui.priceObj, false);
+    show(ui.unlockFree, false);
+    my_SaveData::selectedPlayer = current;
+  }
+  show(ui.PrevBtn, current != 0);
+  show(ui.NextBtn, current == 0 || current != static_cast<int>(Bikes.size()) - 1);
+  update_extras();
+}
+
+void BikeSelectionManager::checkPlayerPurchasing() {
+  for (size_t i = 1; i < Bikes.size(); ++i)
+    Bikes[i].Locked = pref_keys::UnlockedPlayer.get(Bikes[i].bikeID) != pref_keys::Purchased;
+}
+
+void BikeSelectionManager::buyPlayer() {
+  BtnClickSound();
+  if (!has_current() || !Bikes[current].UnlockThroughCoins) return;
+  const int price = Bikes[current].CoinsPrice;
+  if (my_SaveData::Coins.get() < price) {
+    show(notEnoughCoins, true);
+    notice_left_ = kNoticeSeconds;
+    return;
+  }
+  my_SaveData::Coins = my_SaveData::Coins.get() - price;
+  unlock_current();
+}
+
+void BikeSelectionManager::Unlockwithvideo() {
+  BtnClickSound();
+  if (!has_current()) return;
+  unlock_current();
+}
+
+void BikeSelectionManager::UnlockFreeClick() {
+  BtnClickSound();
+  menu_hooks::show_rewarded(kUnlockRewardId);
+}
+
+void BikeSelectionManager::unlock_current() {
+  pref_keys::UnlockedPlayer.set(Bikes[current].bikeID, pref_keys::Purchased);
+  redraw_badges();
+  Bikes[current].Locked = false;
+  GetPlayerInfo();
+}
+
+void BikeSelectionManager::show_step(int step) {
+  if (Bikes.empty()) return;
+  current = std::clamp(current + step, 0, static_cast<int>(Bikes.size()) - 1);
+  GetPlayerInfo();
+  // The swipe list sets the bike in view every frame; move it along so the step lasts.
+  if (CamManager::Instance) CamManager::Instance->ShowEntry(current);
+}
+
+void BikeSelectionManager::Next() {
+  BtnClickSound();
+  show_step(1);
+}
+
+void BikeSelectionManager::Previous() {
+  BtnClickSound();
+  show_step(-1);
+}
+
+void BikeSelectionManager::SelectClick() {
+  BtnClickSound();
+  Menu* menu = Menu::_instance ? Menu::_instance.get() : nullptr;
+  if (menu) {
+    show(menu->All_Bikes, false);
+    show(menu->gameCam, true);
+    show(menu->garrageCam, false);
+  }
+  if (menu_hooks::remote_flag(remote_keys::vako_loading_garage_race)) {
+    if (menu) show(menu->bikeLoading, true);
+    start_sequence(Bike_Assemble_Loading());
+    if (menu) show(menu->levelTut, false);
+  } else {
+    if (menu) {
+      show(menu->LevelSelection, true);
+      show(menu->BikeSelection, false);
+      show(menu->bikeLoading, false);
+    }
+    if (menu_hooks::remote_flag(remote_keys::vako_int_ad_garage_race))
+      menu_hooks::show_interstitial();
+  }
+  if (ModeSelection::_instance.has_value())
+    AnalyticsService::LogEvent(analytics_events::bike_selected_mode(
+        static_cast<int>(ModeSelection::_instance->noOfRacers)));
+}
+
+eng::Sequence BikeSelectionManager::Bike_Assemble_Loading() {
+  co_await eng::wait_realtime(kLoadingSeconds);
+  if (menu_hooks::remote_flag(remote_keys::vako_int_ad_garage_race))
+    menu_hooks::show_interstitial();
+  co_await eng::wait_realtime(kLoadingAdSeconds);
+  if (Menu::_instance) {
+    Menu& m = *Menu::_instance;
+    show(m.LevelSelection, true);
+    show(m.BikeSelection, false);
+    show(m.bikeLoading, false);
+  }
+}
+
+void BikeSelectionManager::PlayLevel() {
+  BtnClickSound();
+  if (has_current() && !Bikes[current].Locked) my_SaveData::selectedPlayer = current;
+}
+
+void BikeSelectionManager::BtnClickSound() { menu_hooks::button_click_sound(); }
+
+void BikeSelectionManager::BackClickSound() { menu_hooks::back_click_sound(); }
