@@ -242,6 +242,10 @@ class BikeController : public eng::Component {
   eng::Vec2 fall_back_on_;                   // where a fallen bike goes back on
   eng::GameObject* dummy_parent_ = nullptr;  // where the loose rider sits when not thrown
   eng::Vec3 dummy_local_;
+  /// Computer riders ride a lane behind the player's: the balls in the player's lane do not
+  /// stop them (bike/bike_ai.cpp, once on the first riding step).
+  void keep_out_of_player_lane();
+  bool lane_apart_ = false;
   // --- end of crash watch ---
 
   eng::Rigidbody2D* body_ = nullptr;
