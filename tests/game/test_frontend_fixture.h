@@ -9,17 +9,28 @@
 #include <string>
 
 #include "frontend/menu.h"
+#include "frontend/menu_pages.h"
 #include "game_fixture.h"
+#include "state/pref_keys.h"
 
 class FrontendTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
     eng::AudioListener::volume = 1;
+    // The menu opens on the main menu unless a test asks for the profile page.
+    pref_keys::AvatarSelectionComplete.set(1);
   }
-  /// Taps a named object as a finger would and lets the tap land.
+  /// The object `name`, or the one named `child` below it for "name/child".
+  static eng::GameObject* find(const std::string& path) {
+    auto slash = path.find('/');
+    if (slash == std::string::npos) return object(path);
+    eng::GameObject* parent = object(path.substr(0, slash));
+    return parent ? parent->find_descendant(path.substr(slash + 1)) : nullptr;
+  }
+  /// Taps a named object ("name" or "parent/name") as a finger would and lets the tap land.
   void tap(const std::string& name) {
-    eng::GameObject* o = object(name);
+    eng::GameObject* o = find(name);
     ASSERT_NE(o, nullptr) << name;
     ASSERT_GE(eng::Input::get()->tap(o), 0) << name << " is not on screen";
     frames(3);
@@ -29,12 +40,22 @@ class FrontendTest : public GameTest {
     load_scene("MainMenu");
     frames(2);
   }
+  /// From the main menu to the level page of race size `button`, through the garage when the
+  /// menu has one.
+  void to_level_page(const std::string& button) {
+    tap("PlayButton");
+    tap(button);
+    if (menu_pages::kGaragePageReady) {
+      frames(30);
+      tap("SelectBtn");
+    }
+  }
   static bool active(const std::string& name) {
-    eng::GameObject* o = object(name);
+    eng::GameObject* o = find(name);
     return o && o->active_in_hierarchy();
   }
   static std::string text(const std::string& name) {
-    eng::Text* t = eng::ui::text_of(object(name));
+    eng::Text* t = eng::ui::text_of(find(name));
     return t ? t->text : "<no text>";
   }
 };

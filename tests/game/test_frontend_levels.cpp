@@ -19,8 +19,7 @@ class LevelPageTest : public FrontendTest {
     FirstUser.set(1);
     key.set(count);
     open_menu();
-    tap("PlayButton");
-    tap(button);
+    to_level_page(button);
     ASSERT_TRUE(active("LevelSelection"));
   }
   static eng::GameObject* level(int n) { return object("Level" + std::to_string(n - 1)); }
@@ -57,7 +56,7 @@ TEST_F(LevelPageTest, CountOneOpensLevelOneAndPutsTheFreeUnlockOnLevelTwo) {
   eng::Vec2 p = eng::ui::rect_of(free_btn)->anchored_position();
   EXPECT_FLOAT_EQ(p.x, 0);
   EXPECT_FLOAT_EQ(p.y, -66);
-  EXPECT_TRUE(active("playBtn"));
+  EXPECT_TRUE(active("LevelSelection/playBtn"));
 }
 
 TEST_F(LevelPageTest, CountFifteenOpensEveryLevelAndHidesTheFreeUnlock) {
@@ -87,8 +86,14 @@ TEST_F(LevelPageTest, PressingALevelMovesTheHighlightAndReentryGoesBackToTheNewe
   tap("Level9");
   EXPECT_EQ(LevelSelection::_instance->levelNumber, 3);
   tap("LevelBackButton");
-  EXPECT_TRUE(active("ModeSelection"));
-  tap("SixPlayersButton");
+  if (menu_pages::kGaragePageReady) {
+    EXPECT_TRUE(active("BikeSelection"));
+    tap("SelectBtn");
+  } else {
+    EXPECT_TRUE(active("ModeSelection"));
+    tap("SixPlayersButton");
+  }
+  EXPECT_TRUE(active("LevelSelection"));
   EXPECT_TRUE(highlighted(7));
   EXPECT_EQ(highlights(), 1);
   EXPECT_EQ(LevelSelection::_instance->levelNumber, 7);
@@ -101,7 +106,12 @@ TEST_F(LevelPageTest, OneGridServesEveryRaceSize) {
   EXPECT_EQ(open_levels_shown(), 2);
   EXPECT_EQ(object("unlockFreeBtn")->parent(), level(3));
   tap("LevelBackButton");
+  if (menu_pages::kGaragePageReady) tap("garageBackBtn");
   tap("TwoPlayersButton");
+  if (menu_pages::kGaragePageReady) {
+    frames(30);
+    tap("SelectBtn");
+  }
   EXPECT_EQ(level(5), first_level5) << "the same buttons are redrawn";
   EXPECT_EQ(open_levels_shown(), 9);
   EXPECT_TRUE(locked(10));

@@ -77,6 +77,7 @@ TEST_F(SettingsTest, PauseSilencesAcrossRestartsAndResumeRestoresTheSlider) {
   const Case cases[] = {{false, 0, 0.5f}, {true, 0.3f, 0.3f}};
   for (const Case& c : cases) {
     eng::prefs().open_memory();
+    AvatarSelectionComplete.set(1);
     open_settings();
     if (c.slider_moved) slider("vol").set_value(c.slider);
     settings::instance->PauseSound();

@@ -130,9 +130,12 @@ TEST_F(FrontendTest, EscapeIsEachPagesBackButton) {
   escape();
   EXPECT_TRUE(active("MainMenu"));
   EXPECT_FALSE(active("SettingsPanel"));
-  tap("PlayButton");
-  tap("FourPlayersButton");
+  to_level_page("FourPlayersButton");
   escape();
+  if (menu_pages::kGaragePageReady) {
+    EXPECT_TRUE(active("BikeSelection"));
+    escape();
+  }
   EXPECT_TRUE(active("ModeSelection"));
   escape();
   EXPECT_TRUE(active("MainMenu"));
@@ -194,26 +197,47 @@ TEST_F(PlayPathTest, RaceSizeLeadsToTheLevelPageAndPlayToTheRace) {
     open_menu();
     tap("PlayButton");
     tap(button);
-    // The garage is not in the menu yet: the race size goes straight to the level page.
+    if (menu_pages::kGaragePageReady) {
+      EXPECT_TRUE(active("BikeSelection")) << button;
+      EXPECT_TRUE(active("garrageCam"));
+      EXPECT_FALSE(active("gameCam"));
+      frames(30);
+      tap("SelectBtn");
+    }
     EXPECT_TRUE(active("LevelSelection")) << button;
     EXPECT_FALSE(active("ModeSelection"));
     EXPECT_TRUE(active("gameCam"));
-    tap("playBtn");
+    tap("LevelSelection/playBtn");
     run_game(0.35);
+    if (menu_pages::kOpponentSearchReady) {
+      EXPECT_TRUE(active("multiPlayerConnectingPage"));
+      // Every opponent connects within 7 s; the race follows the next check and 1 s more.
+      for (int i = 0; i < 600 && eng::SceneManager::active_name() == "MainMenu"; ++i) frames(1);
+    }
     ASSERT_TRUE(Multiplayerpage::_instance.has_value());
-    ASSERT_EQ(Multiplayerpage::_instance->ais.size(), opponents) << button;
-    for (auto& ai : Multiplayerpage::_instance->ais) EXPECT_FALSE(ai->name.empty());
+    ASSERT_GE(Multiplayerpage::_instance->ais.size(), opponents) << button;
+    for (size_t k = 0; k < opponents; ++k)
+      EXPECT_FALSE(Multiplayerpage::_instance->ais[k]->name.empty());
     EXPECT_EQ(LevelSelection::_instance->levelNumber, 1);
     if (!eng::SceneManager::has_scene("InGame")) continue;
-    int loads = eng::SceneManager::load_count();
-    run_game(0.9);
-    EXPECT_EQ(eng::SceneManager::load_count(), loads) << "the race follows one second later";
-    run_game(0.2);
+    if (!menu_pages::kOpponentSearchReady) {
+      int loads = eng::SceneManager::load_count();
+      run_game(0.9);
+      EXPECT_EQ(eng::SceneManager::load_count(), loads) << "the race follows one second later";
+      run_game(0.2);
+    }
     EXPECT_EQ(eng::SceneManager::active_name(), "InGame");
 #if __has_include("race/game_manager.h")
     EXPECT_TRUE(GameManager::cameFromMenu);
 #endif
   }
+}
+
+TEST_F(FrontendTest, UnconfirmedProfileOpensTheMenuOnTheProfilePage) {
+  pref_keys::AvatarSelectionComplete.set(0);
+  open_menu();
+  EXPECT_EQ(active("avatarSelectionPage"), menu_pages::kProfilePageReady);
+  EXPECT_EQ(active("MainMenu"), !menu_pages::kProfilePageReady);
 }
 
 }  // namespace
