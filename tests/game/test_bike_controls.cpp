@@ -1,0 +1,113 @@
+// The touch-controls overlay: its five buttons under the overlay camera, the keyboard and
+// controller bindings that hold them, and the press feedback.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bike/bike_names.h"
+#include "bike/keyboard_touch_driver.h"
+#include "bike/touch_controls.h"
+#include "engine/box_collider3d.h"
+#include "engine/render.h"
+#include "test_bike_world.h"
+
+namespace bn = bike_names;
+
+using BikeControls = BikeWorldTest;
+
+TEST_F(BikeControls, OverlayButtonsAreHitThroughTheOverlayCamera) {
+  build_world();
+  ASSERT_NE(bike->UICamera, nullptr);
+  EXPECT_EQ(bike->UICamera->game_object()->name, bn::ControlsResource);
+  EXPECT_GT(bike->UICamera->depth, 0);
+  for (std::string_view name :
+       {bn::ForwardInput, bn::BackwardInput, bn::LeftLean, bn::RightLean, bn::JumpLean}) {
+    SCOPED_TRACE(std::string(name));
+    eng::GameObject* button = object(std::string(name));
+    ASSERT_NE(button, nullptr);
+    auto pixel = eng::Input::screen_point_of(button);
+    ASSERT_TRUE(pixel.has_value());
+    const eng::Vec2 screen = eng::Input::screen_size();
+    EXPECT_TRUE(pixel->x > 0 && pixel->x < screen.x && pixel->y > 0 && pixel->y < screen.y);
+    eng::BoxCollider3D* hit = eng::Input::pick_collider(*bike->UICamera, *pixel);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->game_object(), button);
+  }
+}
+
+struct KeyCase {
+  const char* key;
+  std::string_view button;
+};
+
+class KeyBindings : public BikeWorldTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// Each key holds its button as a finger would, and lets go when the key comes up.
+TEST_P(KeyBindings, KeyHoldsItsButton) {
+  build_world();
+  eng::GameObject* overlay = object(std::string(bn::ControlsResource));
+  auto* keys = overlay->get_component<KeyboardTouchDriver>();
+  ASSERT_NE(keys, nullptr);
+  eng::Input::get()->inject_key(GetParam().key, true);
+  steps(2);
+  const int id = keys->touch_for(GetParam().button);
+  ASSERT_GE(id, 0);
+  steps(1);
+  const eng::Touch* t = eng::Input::get()->find_touch(id);
+  ASSERT_NE(t, nullptr);
+  eng::BoxCollider3D* hit = eng::Input::pick_collider(*bike->UICamera, t->position);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->game_object()->name, GetParam().button);
+  eng::Input::get()->inject_key(GetParam().key, false);
+  steps(3);
+  EXPECT_EQ(keys->touch_for(GetParam().button), -1);
+  EXPECT_EQ(eng::Input::get()->find_touch(id), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyBindings,
+    ::testing::Values(KeyCase{"Up", bn::ForwardInput}, KeyCase{"W", bn::ForwardInput},
+                      KeyCase{"Down", bn::BackwardInput}, KeyCase{"S", bn::BackwardInput},
+                      KeyCase{"Left", bn::LeftLean}, KeyCase{"A", bn::LeftLean},
+                      KeyCase{"Right", bn::RightLean}, KeyCase{"D", bn::RightLean},
+                      KeyCase{"Space", bn::JumpLean}),
+    [](const auto& info) { return std::string(info.param.key); });
+
+TEST_F(BikeControls, KeyboardRidesThroughTheSameRulesAsAFinger) {
+  build_world();
+  start_race();
+  eng::Input* in = eng::Input::get();
+  in->inject_key("Up", true);
+  steps(8);
+  EXPECT_FLOAT_EQ(bike->_vertical, 2.5f);
+  in->inject_key("Left", true);  // lean back on top of the throttle: -0.52 - 0.1
+  steps(3);
+  EXPECT_FLOAT_EQ(bike->_horizontal, -0.62f);
+  in->inject_key("Up", false);
+  in->inject_key("Left", false);
+  steps(4);
+  EXPECT_FLOAT_EQ(bike->_horizontal, 0);
+  EXPECT_LT(bike->_vertical, 2.5f);
+}
+
+TEST_F(BikeControls, ControllerTriggerHoldsTheThrottle) {
+  build_world();
+  start_race();
+  eng::Input::get()->inject_controller_axis("righttrigger", 1);
+  steps(8);
+  EXPECT_FLOAT_EQ(bike->_vertical, 2.5f);
+  eng::Input::get()->inject_controller_axis("righttrigger", 0);
+  steps(8);
+  EXPECT_NEAR(bike->_vertical, 0.01f, 1e-5f);
+}
+
+TEST_F(BikeControls, PressedButtonGrowsAndShrinksBack) {
+  build_world();
+  eng::GameObject* forward = object(std::string(bn::ForwardInput));
+  const int t = press(bn::ForwardInput);
+  run_real(0.3);
+  EXPECT_NEAR(forward->transform().local_scale().x, 1.1f, 1e-3f);
+  release(t);
+  run_real(0.3);
+  EXPECT_NEAR(forward->transform().local_scale().x, 1.0f, 1e-3f);
+}
