@@ -15,6 +15,7 @@
 #include "frontend/menu_pages.h"
 #include "frontend/menu_widgets.h"
 #include "frontend/mode_selection.h"
+#include "frontend/race_size_caption.h"
 
 namespace menu_page_builders {
 
@@ -137,6 +138,11 @@ void build_level_page(GameObject* canvas, Menu& menu) {
   menu.LevelSelection = page;
   auto& ls = page->add_component<LevelSelection>();
   menu_widgets::page_title(page, "SELECT LEVEL");
+  GameObject* caption = ui::make_text(page, s(mn::raceSizeText), "", 26,
+                                      ui::at(Align::top_right, {-40, -44}, {260, 40}),
+                                      ui::theme().gold, Align::right, true);
+  ui::text_of(caption)->shadow_color = Color(0, 0, 0, 0.5f);
+  caption->add_component<RaceSizeCaption>();
   level_grid(page, ls);
   LevelSelection* lsp = &ls;
   ls.playBtn = menu_widgets::big_button(page, s(mn::playBtn), "PLAY", menu_art::play_icon(),

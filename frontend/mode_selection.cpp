@@ -32,7 +32,9 @@ void skip_garage(Menu& m) {
 }  // namespace
 
 void ModeSelection::on_create() {
-  if (!_instance) _instance = this;
+  // A race size seeded for a race scene opened on its own lives on no scene object and never
+  // dies; a menu page replaces it like a page from an earlier menu visit.
+  if (!_instance || !_instance->game_object()) _instance = this;
 }
 
 void ModeSelection::on_enable() { AnalyticsService::LogEvent(analytics_events::mode_selection); }

@@ -17,7 +17,8 @@ class ModeSelection : public eng::Component {
   /// The chosen race size.
   NoOfRacers noOfRacers = NoOfRacers::two;
 
-  /// Registers in `_instance` when no live page is registered.
+  /// Registers in `_instance` when no live page is registered (a seed that sits on no scene
+  /// object does not count).
   void on_create() override;
   /// Logs "mode_selection".
   void on_enable() override;

@@ -362,6 +362,6 @@ void build_race_scene() {
   // race_controls_builder): the pages take over the placeholders above ----
   build_race_pages(gm);
   build_finish_cameras(gm, level->theme);
-  build_race_controls(hud);
+  build_race_controls(gm, hud);
   // ---- end of finish, results and in-race controls ----
 }

@@ -3,6 +3,8 @@
 #include <engine/ui_button.h>
 #include <engine/ui_rect_transform.h>
 
+#include <memory>
+
 #include "frontend/level_selection.h"
 #include "frontend/mode_selection.h"
 #include "state/pref_keys.h"
@@ -118,6 +120,18 @@ TEST_F(LevelPageTest, OneGridServesEveryRaceSize) {
   EXPECT_TRUE(highlighted(9));
   EXPECT_EQ(object("unlockFreeBtn")->parent(), level(10));
   EXPECT_EQ(ModeSelection::_instance->noOfRacers, ModeSelection::NoOfRacers::two);
+}
+
+TEST_F(LevelPageTest, AMenuPageReplacesARaceSizeSeededWithoutAMenu) {
+  // As when the race scene was opened on its own first: a race size on no scene object.
+  auto seed = std::make_shared<ModeSelection>();
+  seed->noOfRacers = ModeSelection::NoOfRacers::six;
+  ModeSelection::_instance = seed.get();
+  open_levels("FourPlayersButton", levelUnlocked_fourPlayers, 3);
+  EXPECT_NE(ModeSelection::_instance.get(), seed.get());
+  EXPECT_EQ(ModeSelection::_instance->noOfRacers, ModeSelection::NoOfRacers::four);
+  EXPECT_EQ(text("raceSizeText"), "4 RACERS");
+  EXPECT_EQ(open_levels_shown(), 3);
 }
 
 TEST_F(LevelPageTest, PlayOnALevelBeyondTheCountDoesNothing) {

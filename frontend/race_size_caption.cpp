@@ -1,0 +1,13 @@
+#include "frontend/race_size_caption.h"
+
+#include <engine/ui_builders.h>
+
+#include <string>
+
+#include "frontend/mode_selection.h"
+
+void RaceSizeCaption::on_enable() {
+  if (!ModeSelection::_instance.has_value()) return;
+  const int racers = 2 + 2 * static_cast<int>(ModeSelection::_instance->noOfRacers);
+  eng::ui::set_text(game_object(), std::to_string(racers) + " RACERS");
+}
