@@ -45,9 +45,7 @@ void spinner(GameObject* parent, Vec2 at) {
 
 }  // namespace
 
-GameObject* build_pause_panel(GameObject* parent) {
-  GameObject* page = ui::make_rect(parent, "PausePannel", ui::fill());
-  page->set_active(false);
+void build_pause_panel(GameObject* page) {
   ui::make_overlay(page, "Dimmer", Color::hex(0x05080d, 0.74f));
   GameObject* c = ui::make_panel(page, "pauseCard", ui::centered(kPauseCardSize),
                                  Color::hex(0x263750), 30, true);
@@ -82,12 +80,9 @@ GameObject* build_pause_panel(GameObject* parent) {
                            [] {
                              if (GameManager* gm = game()) gm->Pause_Home();
                            });
-  return page;
 }
 
-GameObject* build_loading_view(GameObject* parent, std::string_view name, bool animated) {
-  GameObject* view = ui::make_rect(parent, std::string(name), ui::fill());
-  view->set_active(false);
+void build_loading_view(GameObject* view, bool animated) {
   if (animated) {
     // The dusk backdrop with its rider in the air (it moves on real time).
     ui::make_sprite(view, "Backdrop", ui::fill(), menu_art::backdrop(), false, true);
@@ -108,26 +103,33 @@ GameObject* build_loading_view(GameObject* parent, std::string_view name, bool a
   else
     ui::make_bar(strip, "LoadingBar", ui::centered({160, 18}, {-330, 26}), ui::theme().primary,
                  0.6f);
-  return view;
 }
 
-RacePages build_race_pages() {
+RacePages build_race_pages(GameManager& gm) {
   RacePages p;
   p.canvas = ui::make_canvas("RacePagesCanvas", kRacePagesSortingOrder, eng::CanvasFit::expand);
-  p.raceCompletePage = build_results_page(p.canvas);
-  p.levelFReward = build_first_reward_page(p.canvas);
-  p.PausePannel = build_pause_panel(p.canvas);
-  p.homeLoading = build_loading_view(p.canvas, "homeLoading", true);
-  p.loading = build_loading_view(p.canvas, "loading", true);
-  p.staticLoading = build_loading_view(p.canvas, "staticLoading", false);
+  // A page of the canvas: the scene's placeholder of that name moved onto the canvas, or a new
+  // object; full screen and hidden.
+  auto adopt = [&](GameObject*& field, const char* name) {
+    GameObject* o = field ? field : GameObject::create(name);
+    o->set_parent(p.canvas, false);
+    auto* rt = o->get_component<eng::RectTransform>();
+    ui::apply_box(rt ? *rt : o->add_component<eng::RectTransform>(), ui::fill());
+    o->set_active(false);
+    field = o;
+    return o;
+  };
+  build_results_page(adopt(gm.raceCompletePage, "raceCompletePage"));
+  build_first_reward_page(adopt(gm.levelFReward, "levelFReward"));
+  build_pause_panel(adopt(gm.PausePannel, "PausePannel"));
+  build_loading_view(adopt(gm.homeLoading, "homeLoading"), true);
+  build_loading_view(adopt(gm.loading, "loading"), true);
+  build_loading_view(adopt(gm.staticLoading, "staticLoading"), false);
+  p.PausePannel = gm.PausePannel;
+  p.raceCompletePage = gm.raceCompletePage;
+  p.levelFReward = gm.levelFReward;
+  p.homeLoading = gm.homeLoading;
+  p.loading = gm.loading;
+  p.staticLoading = gm.staticLoading;
   return p;
-}
-
-void wire_race_pages(GameManager& gm, const RacePages& pages) {
-  gm.PausePannel = pages.PausePannel;
-  gm.raceCompletePage = pages.raceCompletePage;
-  gm.levelFReward = pages.levelFReward;
-  gm.homeLoading = pages.homeLoading;
-  gm.loading = pages.loading;
-  gm.staticLoading = pages.staticLoading;
 }

@@ -1,6 +1,7 @@
 #include "race/results_art.h"
 
 #include <engine/render.h>
+#include <engine/time.h>
 #include <engine/ui_painter.h>
 #include <engine/ui_theme.h>
 
@@ -284,6 +285,63 @@ eng::Sprite pause_icon() {
     Pen p = pen_for(list, px, tint);
     p.box(-0.55f, -0.75f, -0.15f, 0.75f, Color::hex(0xffffff));
     p.box(0.15f, -0.75f, 0.55f, 0.75f, Color::hex(0xffffff));
+  });
+}
+
+eng::Sprite camera_icon() {
+  return make("camera", 1, [](DrawList& list, Rect px, Color tint) {
+    Pen p = pen_for(list, px, tint);
+    const Color w = Color::hex(0xffffff);
+    p.poly({{-0.9f, -0.6f}, {0.9f, -0.6f}, {0.9f, 0.45f}, {-0.9f, 0.45f}}, w);
+    p.poly({{-0.35f, 0.45f}, {-0.22f, 0.72f}, {0.22f, 0.72f}, {0.35f, 0.45f}}, w);
+    p.disc({0, -0.07f}, 0.4f, Color::hex(0x1a2433), 32);
+    p.disc({0, -0.07f}, 0.26f, w.with_alpha(0.9f), 28);
+    p.box(0.52f, 0.18f, 0.74f, 0.32f, Color::hex(0x1a2433));
+  });
+}
+
+eng::Sprite boost_icon() {
+  return make("boost", 1, [](DrawList& list, Rect px, Color tint) {
+    Pen p = pen_for(list, px, tint);
+    const Color gold = Color::hex(0xffd23c), edge = Color::hex(0xffffff);
+    // A bolt (a simple outline, filled even-odd), over a white copy drawn larger.
+    const Vec2 bolt[] = {{0.22f, 0.92f},   {-0.52f, -0.08f}, {-0.06f, -0.08f},
+                         {-0.22f, -0.92f}, {0.52f, 0.1f},    {0.06f, 0.1f}};
+    std::vector<Vec2> outer, inner;
+    for (Vec2 b : bolt) {
+      outer.push_back(b * 1.16f);
+      inner.push_back(b);
+    }
+    p.poly(outer, edge);
+    p.poly(inner, gold);
+  });
+}
+
+eng::Sprite speed_lines() {
+  return make("speed_lines", 0, [](DrawList& list, Rect px, Color tint) {
+    constexpr int kStreaks = 18;
+    const float t = static_cast<float>(eng::time().unscaled_time);
+    std::vector<Vec3> tri;
+    std::vector<Color> col;
+    for (int i = 0; i < kStreaks; ++i) {
+      // Each streak has its own height, length and pace; it runs from the edge inward and
+      // fades toward its inner end.
+      const float h = std::fmod(0.137f + i * 0.618034f, 1.0f);
+      const float pace = 1.6f + std::fmod(i * 0.37f, 1.0f) * 1.4f;
+      const float phase = std::fmod(t * pace + i * 0.29f, 1.0f);
+      const float len = px.w * (0.12f + 0.1f * std::fmod(i * 0.53f, 1.0f));
+      const float thick = std::max(1.5f, px.h * (0.003f + 0.002f * std::fmod(i * 0.71f, 1.0f)));
+      const bool left = i % 2 == 0;
+      const float y = px.y + px.h * (0.08f + 0.84f * h);
+      const float reach = px.w * 0.34f * phase;
+      const float outer = left ? px.x + reach : px.x + px.w - reach;
+      const float inner = left ? outer + len : outer - len;
+      const Color head = eng::multiply(Color(1, 1, 1, 0.55f * (1 - phase)), tint);
+      const Color tail = head.with_alpha(0);
+      tri.insert(tri.end(), {{outer, y - thick, 0}, {inner, y, 0}, {outer, y + thick, 0}});
+      col.insert(col.end(), {head, tail, head});
+    }
+    list.triangles(tri, col);
   });
 }
 

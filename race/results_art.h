@@ -1,7 +1,8 @@
 #pragma once
-// The pictures of the race's result and pause screens, drawn by our code: the winner's trophy
-// on its podium, the fallen chequered flag of a lost race, the highlight of the player's
-// finishing row, the home and restart icons, and the rays behind a prize. Each is a Sprite
+// The pictures of the race's result and pause screens and of its control buttons, drawn by
+// our code: the winner's trophy on its podium, the fallen chequered flag of a lost race, the
+// highlight of the player's finishing row, the rays behind a prize, the boost's speed
+// streaks, and the home, restart, pause, camera and boost icons. Each is a Sprite
 // that an Image paints into its rect; colours are multiplied by the image's tint.
 #include <engine/ui_image.h>
 
@@ -22,5 +23,12 @@ eng::Sprite home_icon();
 eng::Sprite restart_icon();
 /// Two upright bars (square, white).
 eng::Sprite pause_icon();
+/// A camera body with its lens (square, white): the race camera button.
+eng::Sprite camera_icon();
+/// A lightning bolt (square, its own gold): the boost button.
+eng::Sprite boost_icon();
+/// Speed streaks rushing in from the left and right edges of its rect, moving on real time
+/// (the boost effect over the race screen).
+eng::Sprite speed_lines();
 
 }  // namespace results_art

@@ -51,11 +51,7 @@ void click_sound() { race_sounds::play(race_sounds::ButtonClickSound); }
 GameManager* game() { return GameManager::_instance ? GameManager::_instance.get() : nullptr; }
 
 // The dimmed, tap-swallowing backdrop of a full-screen page.
-GameObject* page_root(GameObject* parent, std::string_view name) {
-  GameObject* page = ui::make_rect(parent, std::string(name), ui::fill());
-  ui::make_overlay(page, "Dimmer", Color::hex(0x05080d, 0.74f));
-  return page;
-}
+void dim(GameObject* page) { ui::make_overlay(page, "Dimmer", Color::hex(0x05080d, 0.74f)); }
 
 // A card graded from top to bottom, with a light edge.
 GameObject* card(GameObject* parent, std::string_view name, Vec2 size, Vec2 at = {}) {
@@ -204,9 +200,8 @@ const GarageBike& reward_bike() {
 
 }  // namespace
 
-GameObject* build_results_page(GameObject* parent) {
-  GameObject* page_obj = page_root(parent, "raceCompletePage");
-  page_obj->set_active(false);
+void build_results_page(GameObject* page_obj) {
+  dim(page_obj);
   LevelComplete& page = page_obj->add_component<LevelComplete>();
   page.playerSprite = results_art::player_row();
 
@@ -224,12 +219,10 @@ GameObject* build_results_page(GameObject* parent) {
   ui::text_of(help)->shrink_to_fit = true;
   page.completeHelpTxt = ui::text_of(help);
   buttons(card_obj, page);
-  return page_obj;
 }
 
-GameObject* build_first_reward_page(GameObject* parent) {
-  GameObject* page = page_root(parent, "levelFReward");
-  page->set_active(false);
+void build_first_reward_page(GameObject* page) {
+  dim(page);
   const Vec2 size{840, 560};
   GameObject* c = card(page, "rewardCard", size, {0, -10});
   GameObject* title = ui::make_panel(c, "rewardBanner", ui::centered({640, 96}, {0, size.y * 0.5f}),
@@ -258,5 +251,4 @@ GameObject* build_first_reward_page(GameObject* parent) {
                              click_sound();
                              if (GameManager* gm = game()) gm->TryThis();
                            });
-  return page;
 }

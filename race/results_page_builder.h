@@ -1,9 +1,9 @@
 #pragma once
 // Builders of the race's end-of-race screens, called inside the race scene build: the results
 // page `raceCompletePage` (LevelComplete and its rows, headings and buttons, the fail view
-// LevelFail on its loss branch) and the first-race reward page `levelFReward`. Each page is
-// built hidden, full screen under `parent`, named after the GameManager field that holds it;
-// its buttons reach the live GameManager when pressed.
+// LevelFail on its loss branch) and the first-race reward page `levelFReward`. Each builder
+// fills a given full-screen page object (a RectTransform under a canvas, hidden); its buttons
+// reach the live GameManager when pressed.
 //
 //   raceCompletePage        dimmer, LevelComplete
 //     completePannel        the card
@@ -22,7 +22,7 @@ class GameObject;
 /// Rows of the finishing order (the largest race size).
 inline constexpr int kResultRows = 6;
 
-/// The results page (hidden), with LevelComplete wired to its parts.
-eng::GameObject* build_results_page(eng::GameObject* parent);
-/// The first-race reward page (hidden): garage bike 2 and a button on to the results.
-eng::GameObject* build_first_reward_page(eng::GameObject* parent);
+/// Fills `page` as the results page, with LevelComplete wired to its parts.
+void build_results_page(eng::GameObject* page);
+/// Fills `page` as the first-race reward page: garage bike 2 and a button on to the results.
+void build_first_reward_page(eng::GameObject* page);

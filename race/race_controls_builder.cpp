@@ -1,0 +1,73 @@
+#include "race/race_controls_builder.h"
+
+#include <engine/ui.h>
+
+#include <string>
+
+#include "frontend/menu_widgets.h"
+#include "race/game_manager.h"
+#include "race/race_hud.h"
+#include "race/results_art.h"
+
+namespace ui = eng::ui;
+using eng::Align;
+using eng::GameObject;
+
+namespace {
+
+GameManager* game() { return GameManager::_instance ? GameManager::_instance.get() : nullptr; }
+
+constexpr float kTopButton = 68;
+constexpr float kBoostButton = 118;
+constexpr float kGlow = 16;  // how far the boost glow reaches round the button
+
+}  // namespace
+
+void build_race_controls(GameManager& gm, const RaceHud& hud) {
+  if (hud.topBarUI) {
+    menu_widgets::round_button(hud.topBarUI, "pauseBtn", results_art::pause_icon(),
+                               ui::at(Align::top_right, {-186, -16}, {kTopButton, kTopButton}),
+                               ui::ButtonStyle::dark, [] {
+                                 if (GameManager* gm = game()) gm->Pausefunc();
+                               });
+    menu_widgets::round_button(hud.topBarUI, "camBtn", results_art::camera_icon(),
+                               ui::at(Align::top_right, {-264, -16}, {kTopButton, kTopButton}),
+                               ui::ButtonStyle::dark, [] {
+                                 if (GameManager* gm = game()) gm->CamChange();
+                               });
+    hud.topBarUI->set_active(true);
+  }
+  if (hud.canvas) {
+    // The boost effects first, so the buttons draw over them.
+    gm.boostEffect1 = ui::make_sprite(hud.canvas, "boostEffect1", ui::fill(),
+                                      results_art::speed_lines(), false, false);
+    gm.boostEffect1->set_active(false);
+    gm.boostEffect2 = ui::make_image(hud.canvas, "boostEffect2",
+                                     ui::at(Align::bottom_right, {-48 + kGlow, 350 - kGlow},
+                                            {kBoostButton + 2 * kGlow, kBoostButton + 2 * kGlow}),
+                                     eng::Color::hex(0xffb23c, 0.45f), eng::ImageShape::circle);
+    ui::image_of(gm.boostEffect2)->raycast_target = false;
+    gm.boostEffect2->set_active(false);
+    GameObject* boost = menu_widgets::round_button(
+        hud.canvas, "boostBtn", results_art::boost_icon(),
+        ui::at(Align::bottom_right, {-48, 350}, {kBoostButton, kBoostButton}),
+        ui::ButtonStyle::primary, {});
+    if (eng::Button* b = ui::button_of(boost)) {
+      b->on_pressed.add_listener([] {
+        if (GameManager* gm = game()) gm->SpeedBooster();
+      });
+      b->on_released.add_listener([] {
+        if (GameManager* gm = game()) gm->SpeedNormal();
+      });
+    }
+  }
+  if (hud.boosterSlider && hud.boosterSlider->game_object())
+    hud.boosterSlider->game_object()->set_active(true);
+  if (hud.stuntBtn && hud.stuntBtn->game_object())
+    ui::on_click(hud.stuntBtn->game_object(), [] {
+      if (GameManager* gm = game()) gm->PerformStunts();
+    });
+  ui::on_click(hud.skipBtn, [] {
+    if (GameManager* gm = game()) gm->SkipCutscene();
+  });
+}
