@@ -18,6 +18,8 @@ inline constexpr const char* kPooledPlayer = "SoundManager";
 inline constexpr const char* kVoicePrefix = "SoundVoice";
 /// The background loop player's object; the race's background music plays on its channel.
 inline constexpr const char* kBGSoundManager = "BGSoundManager";
+/// The race scene's object that stops the background loop when the race scene unloads.
+inline constexpr const char* kRaceLoopStop = "raceLoopStop";
 /// The loop player's object, made on first use.
 inline constexpr const char* kLoopSoundManager = "LoopSoundManager";
 

@@ -1,8 +1,13 @@
 #include "audio/clip_library.h"
 
+#include <engine/log.h>
+
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <mutex>
+#include <string>
 
 #include "audio/clip_makers.h"
 
@@ -91,9 +96,15 @@ std::array<Slot, kClips>& slots() {
   return s;
 }
 
+// Clips made so far (each once).
+std::atomic<int> made_count{0};
+
 void make(size_t i) {
   Slot& slot = slots()[i];
-  std::call_once(slot.once, [&] { slot.clip = entries()[i].make(); });
+  std::call_once(slot.once, [&] {
+    slot.clip = entries()[i].make();
+    ++made_count;
+  });
 }
 
 }  // namespace
@@ -115,12 +126,20 @@ std::shared_ptr<eng::AudioClip> clip(ClipId id) {
 }
 
 void prepare_all_clips() {
-  // The slowest clips (the music) first, so the longest jobs start together.
+  if (made_count.load() == static_cast<int>(kClips)) return;
+  const auto start = std::chrono::steady_clock::now();
+  const int before = made_count.load();
+  // One job per clip; the music comes first in the table, so the longest jobs start first.
   std::vector<std::future<void>> jobs;
   jobs.reserve(kClips);
   for (size_t i = 0; i < kClips; ++i)
     jobs.push_back(std::async(std::launch::async, [i] { make(i); }));
   for (auto& j : jobs) j.get();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - start)
+                      .count();
+  eng::debug_log("sound: " + std::to_string(made_count.load() - before) + " clips made in " +
+                 std::to_string(ms) + " ms");
 }
 
 std::shared_ptr<eng::AudioClip> engine_note_clip() { return clip(ClipId::engine_note); }

@@ -110,7 +110,7 @@ Song fail_song() {
   Track drums{"drums", {}, true, {}};
   const std::string lazy = "k . h? . s? . h? k? . k h? . s? . h? .";
   drums.patterns = join({{rests(2)}, std::vector<std::string>(8, lazy)});
-  drums.instrument.volume = 0.32f;
+  drums.instrument.volume = 0.4f;
   s.tracks.push_back(drums);
 
   Track horn{"horn", ins::brass(), false, {line("Bb4/3 A4/3 Ab4/3 G4/7"), line("./16"), rests(8)}};

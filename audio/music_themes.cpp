@@ -71,7 +71,7 @@ Song desert_song() {
   s.tracks.push_back(hand);
 
   Track shaker{"shaker", {}, true, {"h? h? h h? h? h? h h? h? h? h h? h? h? h h?"}};
-  shaker.instrument.volume = 0.34f;
+  shaker.instrument.volume = 0.45f;
   shaker.instrument.pan = 0.35f;
   s.tracks.push_back(shaker);
 
@@ -152,7 +152,7 @@ Song jungle_song() {
   s.tracks.push_back(congas);
 
   Track shaker{"shaker", {}, true, {"h? h? h h? h? h? h h? h? h? h h? h? h? h h?"}};
-  shaker.instrument.volume = 0.34f;
+  shaker.instrument.volume = 0.5f;
   shaker.instrument.pan = 0.4f;
   s.tracks.push_back(shaker);
 
@@ -170,6 +170,7 @@ Song jungle_song() {
   marimba.instrument.pan = -0.15f;
   s.tracks.push_back(marimba);
   Track knock{"marimba knock", ins::mallet_click(), false, marimba.patterns};
+  knock.instrument.volume = 0.09f;
   knock.instrument.pan = -0.15f;
   s.tracks.push_back(knock);
 
@@ -235,7 +236,7 @@ Song snow_song() {
   s.kit.tom_decay = 0.06f;
 
   Track brush{"brushes", {}, true, {}};
-  brush.instrument.volume = 0.26f;
+  brush.instrument.volume = 0.4f;
   brush.instrument.pan = 0.2f;
   const char* groove = "k . h? . o? . h? . m? . h? . o? . h? h?";
   brush.patterns = {"h? . h? . h? . h? . h? . h? . h? . h? h?",
@@ -255,7 +256,7 @@ Song snow_song() {
   Track sub{"sub", {}, false, over_each("0/16", chords(kSnowRoots))};
   sub.instrument.wave = eng::synth::Wave::sine;
   sub.instrument.env = {0.15f, 0.4f, 0.85f, 0.8f};
-  sub.instrument.volume = 0.24f;
+  sub.instrument.volume = 0.16f;
   s.tracks.push_back(sub);
 
   Track pad{"pad", ins::pad(1150), false, over_each("0+1+2+3/16", chords(kSnowPad))};
@@ -271,9 +272,9 @@ Song snow_song() {
   bells.instrument.echo_wet = 0.3f;
   s.tracks.push_back(bells);
   Track shine{"bell shine", ins::mallet_click(), false, bells.patterns};
-  shine.instrument.octave = 1;
-  shine.instrument.env.decay = 0.3f;
-  shine.instrument.volume = 0.045f;
+  shine.instrument.octave = 2;
+  shine.instrument.env.decay = 0.35f;
+  shine.instrument.volume = 0.07f;
   shine.instrument.pan = 0.35f;
   s.tracks.push_back(shine);
 
@@ -319,8 +320,13 @@ ClipPtr race_ambience() {
                            gain(band_pass(noise(kLen, seed + 1), 1150.0f, 1.8f), 0.6f)});
     return tremolo(tremolo(std::move(voices), 3.25f, 0.35f), 0.25f, 0.4f);
   };
-  Stereo s{loop_crossfade(mix(wind(11), crowd(31), 0.45f), kSeam),
-           loop_crossfade(mix(wind(17), crowd(37), 0.45f), kSeam)};
+  // One bed for both sides; the right side hears it 0.37 s on (the loop turned round), which
+  // is as different as a second bed to the ear and costs nothing.
+  Buffer bed = loop_crossfade(mix(wind(11), crowd(31), 0.45f), kSeam);
+  Buffer right(bed.size());
+  const size_t turn = samples_for(0.37f);
+  for (size_t i = 0; i < bed.size(); ++i) right[i] = bed[(i + turn) % bed.size()];
+  Stereo s{std::move(bed), std::move(right)};
   return make_clip("race ambience", studio::normalized(std::move(s), 0.3f));
 }
 

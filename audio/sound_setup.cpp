@@ -6,6 +6,7 @@
 #include "audio/audio_names.h"
 #include "audio/bg_sound_manager.h"
 #include "audio/clip_library.h"
+#include "audio/scene_loop_stop.h"
 #include "audio/sound_manager.h"
 #include "state/pref_keys.h"
 
@@ -82,4 +83,9 @@ void ensure_sound_manager() {
   if (!soundManager::instance) build_sound_manager();
 }
 
-eng::AudioSource* race_background_channel() { return BGSoundManager::instance().audioSource; }
+eng::AudioSource* race_background_channel() {
+  BGSoundManager& bg = BGSoundManager::instance();
+  eng::GameObject* stop = eng::GameObject::create(audio_names::kRaceLoopStop);
+  stop->add_component<SceneLoopStop>().channel = bg.game_object()->get_shared<eng::AudioSource>();
+  return bg.audioSource;
+}

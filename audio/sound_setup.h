@@ -18,6 +18,8 @@ void ensure_sound_manager();
 /// Makes a sound player object tree whatever exists (a second copy destroys itself when
 /// created). Used by ensure_sound_manager() and by tests of the duplicate.
 void build_sound_manager();
-/// The channel of the background loop player, object "BGSoundManager" (made when missing):
-/// the race's background music player.
+/// The channel of the background loop player, object "BGSoundManager" (made when missing and
+/// kept across loads): the race's background music player. Call it inside the race scene's
+/// build: it also places an object in that scene that stops the channel when the scene
+/// unloads, so the race's loop ends with the race.
 eng::AudioSource* race_background_channel();

@@ -17,6 +17,7 @@
 #include "race/custom_lights_handler.h"
 #include "race/race_manager.h"
 #include "race/race_names.h"
+#include "race/race_sounds.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
 #include "state/my_save_data.h"
@@ -59,10 +60,11 @@ void GameManager::on_create() {
 
   if (chosen_level() == 1 && high_end_device()) {
     show(CutsceneVid, true);
-    // The sound player's music channel is switched off here once the race scene has one.
+    race_sounds::set_music_channel_active(false);
     start_sequence(EndCutscene());
     AnalyticsService::LogEvent(analytics_events::level_1_video_start);
   } else {
+    race_sounds::set_music_channel_active(true);
     show(CutsceneVid, false);
     show(skipBtn, false);
     if (pref_keys::GameHelp.get() == 1)
@@ -295,7 +297,7 @@ eng::Sequence GameManager::EndCutscene() {
     show(startCutscene, false);
     pref_keys::GameHelp.set(1);
   }
-  // The sound player's music channel comes back on here once the race scene has one.
+  race_sounds::set_music_channel_active(true);
   AnalyticsService::LogEvent(analytics_events::level_1_video_end);
 }
 

@@ -2,6 +2,7 @@
 
 #include <engine/log.h>
 
+#include "audio/sound_manager.h"
 #include "race/game_manager.h"
 #include "race/race_names.h"
 
@@ -33,8 +34,11 @@ void LevelData::on_create() { _instance = this; }
 
 void LevelData::on_start() {
   load_environment(theme);
-  // The theme music (DesertGameplaySound, GreenGameplaySound, SnowGameplaySound) is played
-  // through the scene's sound player; the race scene has none yet, so there is nothing to call.
+  if (soundManager::instance) {
+    if (theme == Theme::desert) soundManager::instance->DesertGameplaySound();
+    if (theme == Theme::jungle) soundManager::instance->GreenGameplaySound();
+    if (theme == Theme::snow) soundManager::instance->SnowGameplaySound();
+  }
   if (theme == Theme::snow && GameManager::_instance && GameManager::_instance->snowParticleEffect)
     GameManager::_instance->snowParticleEffect->set_active(true);
 }

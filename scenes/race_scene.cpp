@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "audio/clip_library.h"
+#include "audio/sound_setup.h"
 #include "bike/bike_builder.h"
 #include "bike/speedo_meter.h"
 #include "bike/touch_controls.h"
@@ -306,15 +308,14 @@ void build_placeholders(GameManager& gm) {
   gm.staticLoading = hidden("staticLoading");
   gm.UICanvas = hidden("UICanvas");
   gm.resettingImg = hidden("resettingImg");
-  GameObject* bg = GameObject::create(std::string(race_names::BGSoundManager));
-  auto& music = bg->add_component<eng::AudioSource>();
-  music.play_on_awake = false;
-  music.loop = true;
+  gm.playBg = race_background_channel();  // "BGSoundManager", kept across loads
+  gm.playBgSound = audio::race_ambience_clip();
 }
 
 }  // namespace
 
 void build_race_scene() {
+  ensure_sound_manager();
   environment_templates::register_all();
   register_touch_controls_resource();
   RaceReport::register_section();
