@@ -137,7 +137,7 @@ void build(GameObject* page) {
   auto& sound = page->add_component<eng::AudioSource>();
   sound.play_on_awake = false;
   sound.loop = true;
-  sound.volume = 0.5f;
+  sound.volume = 0.35f;
   sound.clip = search_sounds::searching_loop();
   search.playerConnecting = &sound;
 

@@ -2,14 +2,18 @@
 
 #include <engine/synth.h>
 
-// The sound player (audio/) is not part of the game yet; until it is, its calls below do
-// nothing, which is what an absent sound player means anyway.
+#include "audio/sound_manager.h"
 
 namespace search_sounds {
 
-void connecting_music() {}
+void connecting_music() {
+  if (soundManager::instance) soundManager::instance->ConnectingGameplaySound();
+}
 
-void player_connected() {}
+void player_connected() {
+  if (soundManager::instance)
+    soundManager::instance->playRandomSound(soundManager::instance->playerConnected);
+}
 
 std::shared_ptr<eng::AudioClip> searching_loop() {
   using namespace eng::synth;

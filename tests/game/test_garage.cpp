@@ -1,0 +1,182 @@
+// The garage: a fresh visit, buying a bike, the swipe list's position to the bike in view,
+// the selected-bike rule, the step buttons and the way out to the level page.
+#include <engine/ui_rect_transform.h>
+
+#include <string>
+
+#include "frontend/bike_selection_manager.h"
+#include "frontend/cam_manager.h"
+#include "state/my_save_data.h"
+#include "state/pref_keys.h"
+#include "test_frontend_fixture.h"
+
+namespace {
+
+using namespace pref_keys;
+
+class GarageTest : public FrontendTest {
+ protected:
+  /// The menu, then Play and two racers: the garage is showing.
+  void open_garage() {
+    open_menu();
+    tap("PlayButton");
+    tap("TwoPlayersButton");
+    frames(2);
+    ASSERT_TRUE(active("BikeSelection"));
+    ASSERT_TRUE(CamManager::Instance);
+  }
+  static CamManager& cams() { return *CamManager::Instance; }
+  static BikeSelectionManager& garage() { return *BikeSelectionManager::instance; }
+  /// Entry width plus spacing of the list.
+  static float pitch() {
+    float w = eng::ui::rect_of(cams().sampleListenItem)->size().x;
+    return w + cams().HLG->get_component<eng::LayoutGroup>()->spacing;
+  }
+  /// Puts the list where `entries` entries have scrolled by, and lets one frame run.
+  void scroll_to(float entries) {
+    eng::ui::rect_of(cams().contentPannel)->set_anchored_position({-entries * pitch(), 0});
+    frames(1);
+  }
+  /// The bike in view after the list has been put on entry `k` and the bars have settled.
+  void view(int k) {
+    scroll_to(static_cast<float>(k));
+    frames(20);
+  }
+};
+
+TEST_F(GarageTest, FreshGarageShowsTheFreeBikeSelectedAndNoPreviousButton) {
+  selectedPlayer.set(4);  // left from an earlier run; the garage selects what it shows
+  open_garage();
+  EXPECT_EQ(cams().i, 0);
+  EXPECT_EQ(garage().current, 0);
+  EXPECT_EQ(text("bikePrice"), "Free");
+  EXPECT_TRUE(active("startSpec"));
+  EXPECT_TRUE(active("SelectBtn"));
+  EXPECT_FALSE(active("BuySpec"));
+  EXPECT_FALSE(active("PrevBtn"));
+  EXPECT_TRUE(active("NextBtn"));
+  EXPECT_EQ(UnlockedPlayer.get(0), Purchased);
+  EXPECT_EQ(selectedPlayer.get(), 0);
+  EXPECT_FALSE(active("bikeBadge0/lockedImg"));
+  EXPECT_TRUE(active("bikeBadge0/markImg"));
+  EXPECT_TRUE(active("bikeBadge1/lockedImg"));
+  EXPECT_EQ(text("bikeBadge0/bikeNumberText"), "1");
+}
+
+TEST_F(GarageTest, BuyingTakesExactlyThePriceOnlyWhenTheBalanceCoversIt) {
+  struct Case {
+    int balance;
+    bool bought;
+  };
+  const Case cases[] = {{1499, false}, {1500, true}, {5000, true}};
+  for (const Case& c : cases) {
+    eng::prefs().open_memory();
+    AvatarSelectionComplete.set(1);
+    totalCoins.set(c.balance);
+    open_garage();
+    view(1);
+    const int price = garage().Bikes[1].CoinsPrice;
+    ASSERT_EQ(price, 1500) << "the table's second bike";
+    EXPECT_EQ(text("bikePrice"), "$ 1500");
+    int raised = 0;
+    auto h = my_SaveData::allCashUpdate.subscribe([&] { ++raised; });
+    tap("BuyButton");
+    my_SaveData::allCashUpdate.unsubscribe(h);
+    EXPECT_EQ(totalCoins.get(), c.bought ? c.balance - price : c.balance) << c.balance;
+    EXPECT_EQ(raised, c.bought ? 1 : 0) << c.balance;
+    EXPECT_EQ(UnlockedPlayer.get(1) == Purchased, c.bought) << c.balance;
+    EXPECT_EQ(active("bikeBadge1/lockedImg"), !c.bought) << c.balance;
+    EXPECT_EQ(selectedPlayer.get(), c.bought ? 1 : 0) << c.balance;
+    EXPECT_EQ(active("startSpec"), c.bought) << c.balance;
+    EXPECT_EQ(active("notEnoughCoins"), !c.bought) << c.balance;
+    EXPECT_EQ(text("garageCoinsText"), std::to_string(totalCoins.get()));
+  }
+}
+
+TEST(GarageList, PositionToIndexRoundsHalvesToEvenAndStopsAtTheEnds) {
+  const float w = 200, s = 20, p = w + s;
+  const std::pair<float, int> cases[] = {{0, 0},         {-p, 1},        {-0.4f * p, 0},
+                                         {-0.5f * p, 0}, {-1.5f * p, 2}, {-2.5f * p, 2},
+                                         {-3.5f * p, 4}, {-8.6f * p, 9}, {-9 * p, 9},
+                                         {-25 * p, 9},   {300, 0}};
+  for (auto [x, want] : cases) EXPECT_EQ(CamManager::index_for(x, w, s), want) << x / p;
+}
+
+TEST_F(GarageTest, TheBikeInViewFollowsTheList) {
+  open_garage();
+  const std::pair<float, int> cases[] = {{1, 1}, {2.5f, 2}, {3.5f, 4}, {12, 9}, {0, 0}};
+  for (auto [entries, want] : cases) {
+    scroll_to(entries);
+    EXPECT_EQ(cams().i, want) << entries;
+    EXPECT_EQ(garage().current, want) << entries;
+    EXPECT_TRUE(active("bikeBadge" + std::to_string(want) + "/markImg")) << entries;
+  }
+}
+
+TEST_F(GarageTest, ALockedBikeInViewKeepsTheSelectionAndHidesTheStartControls) {
+  UnlockedPlayer.set(3, Purchased);
+  open_garage();
+  view(3);
+  EXPECT_EQ(selectedPlayer.get(), 3);
+  view(4);  // a locked coin bike
+  EXPECT_EQ(selectedPlayer.get(), 3);
+  EXPECT_FALSE(active("startSpec"));
+  EXPECT_TRUE(active("BuyButton"));
+  EXPECT_TRUE(active("unlockFree"));
+  view(5);  // a prize bike: neither buying nor video, the note instead of a price
+  EXPECT_EQ(selectedPlayer.get(), 3);
+  EXPECT_FALSE(active("BuySpec"));
+  EXPECT_FALSE(active("startSpec"));
+  EXPECT_TRUE(active("prizeNote"));
+}
+
+TEST_F(GarageTest, StepButtonsMoveTheListSoTheStepLasts) {
+  open_garage();
+  tap("NextBtn");
+  frames(60);
+  EXPECT_EQ(cams().i, 1);
+  EXPECT_TRUE(active("PrevBtn"));
+  tap("PrevBtn");
+  frames(60);
+  EXPECT_EQ(cams().i, 0);
+  EXPECT_FALSE(active("PrevBtn"));
+}
+
+TEST_F(GarageTest, CameraGlidesToTheBikeInViewAndCloserInTheDetailView) {
+  open_garage();
+  view(2);
+  run_game(2);
+  const eng::Vec3 list_point = cams().camPos[2]->transform().position();
+  EXPECT_LT(eng::Vec3::distance(cams().mainCam->transform().position(), list_point), 0.05f);
+  tap("bikeTap");
+  EXPECT_TRUE(cams().openSpec);
+  EXPECT_TRUE(active("specPanel"));
+  EXPECT_FALSE(active("disableOnSpec"));
+  EXPECT_FALSE(active("showroomBike1"));
+  EXPECT_TRUE(active("showroomBike2"));
+  run_game(1.5);
+  EXPECT_LT(eng::Vec3::distance(cams().mainCam->transform().position(),
+                                cams().camPos2[2]->transform().position()),
+            0.05f);
+  tap("specBackBtn");
+  EXPECT_FALSE(cams().openSpec);
+  EXPECT_TRUE(active("showroomBike1"));
+  EXPECT_TRUE(active("disableOnSpec"));
+}
+
+TEST_F(GarageTest, SelectLeavesForTheLevelPageAndBackReturns) {
+  open_garage();
+  tap("SelectBtn");
+  EXPECT_TRUE(active("LevelSelection"));
+  EXPECT_FALSE(active("BikeSelection"));
+  EXPECT_FALSE(active("All_Bikes"));
+  EXPECT_TRUE(active("gameCam"));
+  EXPECT_FALSE(active("garrageCam"));
+  EXPECT_TRUE(active("Backdrop")) << "the menu's backdrop is back once the garage is gone";
+  tap("LevelBackButton");
+  EXPECT_TRUE(active("BikeSelection"));
+  EXPECT_TRUE(active("garrageCam"));
+  EXPECT_FALSE(active("Backdrop"));
+}
+
+}  // namespace
