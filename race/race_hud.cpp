@@ -114,6 +114,11 @@ void RaceHud::build_rank_board(eng::GameObject* parent) {
     ui::make_sprite(row, indexed(race_names::RankIcon, i),
                     ui::at(Align::left, {6, 0}, {kRowHeight - 6, kRowHeight - 6}),
                     icons[i == 0 ? RiderIcons::kPlayerIcon : i - 1]);
+    eng::GameObject* tag = ui::make_image(row, indexed(race_names::RankYou, i),
+                                          ui::at(Align::right, {-6, 0}, {52, 24}),
+                                          Color::hex(0x1a2433), eng::ImageShape::rounded_rect);
+    ui::make_text(tag, "Text", "YOU", 15, ui::fill(), kGold, Align::center, true);
+    tag->set_active(false);
     row->set_active(false);
     rows.push_back(row);
     txtRanks.push_back(text_on(label));
@@ -156,12 +161,14 @@ void RaceHud::build_side_panels(eng::GameObject* parent) {
       text_on(ui::make_text(badge, "levelText", "", 40, ui::at(Align::right, {-16, 0}, {60, 56}),
                             kGold, Align::right, true));
 
-  eng::GameObject* panel = ui::make_rect(parent, "DistancePanel",
-                                         ui::at(Align::top_right, {-18, -92}, {260, 6 * 26.0f}));
+  // Under the rank board: every racer's name and metres to go.
+  const float board_h = kRows * (kRowHeight + kRowGap);
+  eng::GameObject* panel = ui::make_rect(
+      parent, "DistancePanel", ui::at(Align::top_left, {24, -26 - board_h}, {300, 6 * 24.0f}));
   auto add = [&](const std::string& name, int row) {
-    eng::Text* t = text_on(ui::make_text(panel, name, "", 19,
-                                         ui::at(Align::top_right, {0, -row * 26.0f}, {260, 26}),
-                                         Color(1, 1, 1), Align::right, true));
+    eng::Text* t = text_on(ui::make_text(panel, name, "", 17,
+                                         ui::at(Align::top_left, {0, -row * 24.0f}, {300, 24}),
+                                         Color(1, 1, 1), Align::left, true));
     outline(t);
     return t;
   };

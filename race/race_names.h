@@ -50,6 +50,7 @@ inline constexpr std::string_view HudCanvas = "Canvas";
 inline constexpr std::string_view txtRanks = "txtRanks";        ///< + row index
 inline constexpr std::string_view RankRow = "RankRow";          ///< + row index (row parent)
 inline constexpr std::string_view RankIcon = "RankIcon";        ///< + row index (child 1)
+inline constexpr std::string_view RankYou = "RankYou";          ///< + row index (child 2)
 inline constexpr std::string_view distanceTxt = "distanceTxt";  ///< + rider index
 inline constexpr std::string_view PlayerDistanceTxt = "playerDistanceTxt";
 inline constexpr std::string_view Bar_AI_car_1 = "Bar_AI_car_1_";  ///< + rider index

@@ -27,6 +27,14 @@ eng::Image* row_icon(eng::Text* row) {
   return kids.size() > 1 ? kids[1]->get_component<eng::Image>() : nullptr;
 }
 
+// The row's "you" tag (the parent's third child), when the row has one.
+eng::GameObject* row_tag(eng::Text* row) {
+  eng::GameObject* parent = row && row->game_object() ? row->game_object()->parent() : nullptr;
+  if (!parent) return nullptr;
+  auto kids = parent->children();
+  return kids.size() > 2 ? kids[2] : nullptr;
+}
+
 }  // namespace
 
 void RankManager::on_create() { instance = this; }
@@ -92,5 +100,7 @@ void RankManager::HighlightRowOf(const BikerDetails* racer) {
     const bool mine = racer && racer_in_row(j) == racer;
     if (eng::Image* bg = row_background(txtRanks[j])) bg->sprite = mine ? PlayerSprite : AISprite;
     txtRanks[j]->color = mine ? kPlayerRowText : kOtherRowText;
+    if (eng::GameObject* tag = row_tag(txtRanks[j]); tag && tag->active_self() != mine)
+      tag->set_active(mine);
   }
 }

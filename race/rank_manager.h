@@ -2,7 +2,8 @@
 // RankManager: the rank board — a column of rows, each the position number, " . " and a
 // racer's name, sorted by straight-line distance to the finish (closest first), the player's
 // own row highlighted. Each row text's parent carries the row background; the parent's second
-// child carries the row's icon.
+// child carries the row's icon, and a third child, when there is one, is a "YOU" tag shown on
+// the player's row only.
 //
 // Racers are kept as distinct entries even when two share a name (a shared name must not drop
 // a row), and each row shows the icon of the racer it lists.
@@ -42,8 +43,8 @@ class RankManager : public eng::Component {
   void SetRank(const Player& player);
   /// Sets every listed row's icon to the icon of the racer that row lists.
   void ApplyRowIcons();
-  /// The row listing `racer` gets the player background and black text; every other row
-  /// (rows beyond the racers too) the other background and white text.
+  /// The row listing `racer` gets the player background, black text and its "YOU" tag;
+  /// every other row (rows beyond the racers too) the other background, white text, no tag.
   void HighlightRowOf(const BikerDetails* racer);
 
   /// "3 . Name".

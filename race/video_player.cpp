@@ -4,6 +4,7 @@
 #include <engine/render.h>
 #include <engine/time.h>
 #include <engine/ui_canvas_group.h>
+#include <engine/world.h>
 
 #include <algorithm>
 
@@ -19,8 +20,8 @@ void cover(eng::CanvasGroup* group, bool hidden) {
 }  // namespace
 
 void VideoPlayer::play() {
-  hold_.hold(heldCameras);
   playing_ = true;
+  hold_other_cameras();
   time_ = 0;
   cover(covers, true);
   pose_camera();
@@ -48,8 +49,17 @@ void VideoPlayer::pose_camera() {
   }
 }
 
+void VideoPlayer::hold_other_cameras() {
+  std::vector<eng::Camera*> others;
+  eng::Camera* own = camera ? camera->get_component<eng::Camera>() : nullptr;
+  for (eng::Camera* c : eng::find_objects_of_type<eng::Camera>())
+    if (c != own) others.push_back(c);
+  hold_.hold(others);
+}
+
 void VideoPlayer::on_update() {
   if (!playing_) return;
+  hold_other_cameras();
   time_ += eng::time().delta_time;
   if (time_ >= length) {
     time_ = length;

@@ -30,8 +30,8 @@ class VideoPlayer : public eng::Component {
   float titleIn = 0.6f, titleOut = 4.2f;
   /// The race screen, hidden while the clip plays and shown again when it stops.
   eng::CanvasGroup* covers = nullptr;
-  /// The race cameras, held off while the clip plays (its camera is the only one drawing).
-  std::vector<eng::Camera*> heldCameras;
+  /// While the clip plays its camera is the only one drawing: every other camera of the
+  /// scene (the race cameras, the touch controls' overlay, any made meanwhile) is held.
 
   /// Starts the clip from its beginning.
   void play();
@@ -48,6 +48,7 @@ class VideoPlayer : public eng::Component {
 
  private:
   void pose_camera();
+  void hold_other_cameras();
   CameraHold hold_;
   bool playing_ = false;
   float time_ = 0;

@@ -4,6 +4,7 @@
 #include <engine/object.h>
 #include <engine/render.h>
 #include <engine/ui.h>
+#include <engine/ui_text.h>
 #include <engine/world.h>
 
 #include <algorithm>
@@ -187,8 +188,7 @@ void build_start_sequence(GameManager& gm, const Cameras& cams, const RaceHud& h
 
 // The level-1 intro: a fly-over from high above the finish back along the track to the grid,
 // ending where the start sequence begins, with a title card.
-void build_intro_video(GameManager& gm, const Cameras& cams, const RaceHud& hud,
-                       const LevelFile& level, Vec3 start) {
+void build_intro_video(GameManager& gm, const RaceHud& hud, const LevelFile& level, Vec3 start) {
   GameObject* vid = GameObject::create("CutsceneVid");
   auto& player = vid->add_component<VideoPlayer>();
   vid->add_component<videocontrol>();
@@ -208,7 +208,6 @@ void build_intro_video(GameManager& gm, const Cameras& cams, const RaceHud& hud,
   cam->transform().set_euler(player.clip.front().euler);
   player.camera = cam;
   player.covers = hud.group;
-  player.heldCameras = {cams.cam1, cams.cam2};
 
   GameObject* canvas = ui::make_canvas("CutsceneCanvas", 30, eng::CanvasFit::expand);
   canvas->set_parent(vid);
@@ -343,6 +342,9 @@ void build_race_scene() {
   build_levels(gm, content);
   RaceHud hud = RaceHud::build(LaunchOptions::get().show_fps);
   hud.wire(gm);
+  // The race from the menu writes the level number itself; opened on its own the scene shows
+  // the level it was built for.
+  if (hud.levelText) hud.levelText->text = std::to_string(gm.levelNumber);
   build_bikes(gm, race, hud, start);
 
   gm.startStandPrefab = start_stand_template();
@@ -351,7 +353,7 @@ void build_race_scene() {
 
   Cameras cams = build_race_cameras(gm, start, level->theme);
   build_start_sequence(gm, cams, hud, start, level->theme);
-  build_intro_video(gm, cams, hud, *first_level, start);
+  build_intro_video(gm, hud, *first_level, start);
 
   GameObject* snow = GameObject::create("snowParticleEffect");
   snow->add_component<SnowFall>();
