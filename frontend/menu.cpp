@@ -12,14 +12,12 @@
 #include "frontend/menu_hooks.h"
 #include "frontend/menu_pages.h"
 #include "frontend/store_links.h"
+#include "race/game_manager.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
 #include "services/remote_keys.h"
+#include "state/my_save_data.h"
 #include "state/pref_keys.h"
-#if __has_include("race/game_manager.h")
-#include "race/game_manager.h"
-#define DIRTLINE_HAS_GAME_MANAGER 1
-#endif
 
 namespace {
 
@@ -53,12 +51,19 @@ void Menu::on_start() {
   menu_hooks::show_app_open_once();
   menu_hooks::menu_music();
   UpdateCoinText();
-#ifdef DIRTLINE_HAS_GAME_MANAGER
   GameManager::cameFromMenu = true;
-#endif
   menu_hooks::show_top_banner();
   menu_hooks::fetch_remote_flags();
 }
+
+void Menu::on_enable() {
+  // Coins spent or won on the menu's own pages (garage, rewards) show at once.
+  coin_subscription_ = my_SaveData::allCashUpdate.subscribe([this] { UpdateCoinText(); });
+}
+
+void Menu::on_disable() { my_SaveData::allCashUpdate.unsubscribe(coin_subscription_); }
+
+void Menu::on_destroy() { my_SaveData::allCashUpdate.unsubscribe(coin_subscription_); }
 
 void Menu::on_update() {
   eng::Input* in = eng::Input::get();

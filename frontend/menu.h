@@ -12,6 +12,8 @@
 #include <engine/ui_image.h>
 #include <engine/world.h>
 
+#include <cstdint>
+
 class Menu : public eng::Component {
  public:
   /// Real seconds before the main-menu loading overlay requests an interstitial, and after.
@@ -54,6 +56,10 @@ class Menu : public eng::Component {
   void on_create() override;
   /// App-open ad, menu music, coin text, GameManager::cameFromMenu, banner, remote fetch.
   void on_start() override;
+  /// Follows coin writes through my_SaveData::Coins while the menu lives.
+  void on_enable() override;
+  void on_disable() override;
+  void on_destroy() override;
   /// Escape / controller back: the visible page's back button.
   void on_update() override;
 
@@ -89,4 +95,5 @@ class Menu : public eng::Component {
   eng::Sequence MenuLoadingSteps();
   void set_sound_picture(bool on);
   void back_from_visible_page();
+  std::uint64_t coin_subscription_ = 0;
 };

@@ -10,12 +10,11 @@
 #include "frontend/level_selection.h"
 #include "frontend/mode_selection.h"
 #include "frontend/multiplayerpage.h"
+#include "race/game_manager.h"
 #include "services/remote_config.h"
+#include "state/my_save_data.h"
 #include "state/pref_keys.h"
 #include "test_frontend_fixture.h"
-#if __has_include("race/game_manager.h")
-#include "race/game_manager.h"
-#endif
 
 namespace {
 
@@ -150,6 +149,16 @@ TEST_F(FrontendTest, EscapeIsEachPagesBackButton) {
   EXPECT_TRUE(eng::Engine::get().quitting());
 }
 
+TEST_F(FrontendTest, CoinTextFollowsCoinWritesWhileTheMenuIsOpen) {
+  open_menu();
+  my_SaveData::Coins = 750;
+  EXPECT_EQ(text("totalCoinsText"), "750");
+  // Once the menu scene is gone, coin writes reach no stale display.
+  load_scene("Splash");
+  frames(2);
+  EXPECT_FALSE(my_SaveData::allCashUpdate.has_subscribers());
+}
+
 class PlayPathTest : public FrontendTest {
  protected:
   void TearDown() override {
@@ -227,9 +236,7 @@ TEST_F(PlayPathTest, RaceSizeLeadsToTheLevelPageAndPlayToTheRace) {
       run_game(0.2);
     }
     EXPECT_EQ(eng::SceneManager::active_name(), "InGame");
-#if __has_include("race/game_manager.h")
     EXPECT_TRUE(GameManager::cameFromMenu);
-#endif
   }
 }
 
