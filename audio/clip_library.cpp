@@ -142,6 +142,11 @@ void prepare_all_clips() {
                  std::to_string(ms) + " ms");
 }
 
+std::shared_ptr<eng::AudioClip> synthesize(ClipId id) {
+  const auto i = static_cast<size_t>(id);
+  return i < kClips ? entries()[i].make() : nullptr;
+}
+
 std::shared_ptr<eng::AudioClip> engine_note_clip() { return clip(ClipId::engine_note); }
 
 std::shared_ptr<eng::AudioClip> race_ambience_clip() { return clip(ClipId::race_ambience); }

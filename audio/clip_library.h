@@ -88,6 +88,8 @@ std::shared_ptr<eng::AudioClip> clip(ClipId id);
 /// Makes every clip not made yet, spread over the machine's cores; returns when all are
 /// made. The game calls it once before the first scene needs them.
 void prepare_all_clips();
+/// A fresh copy of a clip, made now and not kept (measurements; the game uses clip()).
+std::shared_ptr<eng::AudioClip> synthesize(ClipId id);
 
 /// The bike's engine note: a seamless loop for the bike's engine-sound source. At pitch 1
 /// it is the engine near full revs; the bike code lowers the pitch with its speed.
