@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "frontend/level_selection.h"
 #include "frontend/menu_hooks.h"
 #include "frontend/menu_pages.h"
 #include "frontend/store_links.h"
@@ -74,6 +75,10 @@ void Menu::on_update() {
 void Menu::back_from_visible_page() {
   // Overlays and dialogs first: they sit over a page.
   if (visible(menuLoading) || visible(bikeLoading) || visible(levelLoading)) return;
+  // The opponent search runs to the race; there is no way back from it.
+  if (::LevelSelection::_instance &&
+      visible(::LevelSelection::_instance->multiPlayerConnectingPage))
+    return;
   if (visible(ExitPanel)) return ExitNoButton();
   if (visible(SettingsPanel)) return SettingsBackButton();
   if (visible(LevelSelection)) return LevelSelectionBackButton();
