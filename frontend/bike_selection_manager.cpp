@@ -77,6 +77,7 @@ void BikeSelectionManager::update_extras() {
   const bool prize = has_current() && Bikes[current].Locked && !Bikes[current].UnlockThroughCoins;
   show(prizeNote, prize);
   show(priceChip, !prize);
+  show(specLockedNote, has_current() && Bikes[current].Locked);
 }
 
 void BikeSelectionManager::GetPlayerInfo() {

@@ -41,6 +41,8 @@ class BikeSelectionManager : public eng::Component {
   eng::GameObject* garageCoinsText = nullptr;
   eng::GameObject* prizeNote = nullptr;
   eng::GameObject* priceChip = nullptr;
+  /// The detail view's note on a bike not owned yet (optional).
+  eng::GameObject* specLockedNote = nullptr;
   eng::GameObject* notEnoughCoins = nullptr;
 
   /// Index into `Bikes` of the bike in view.

@@ -51,7 +51,7 @@ constexpr Vec2 kListSize{1180, 184};
 // Camera points: the list view looks at the bike from a step back and above; the detail
 // view comes closer and lower, with the bike right of centre (the info panel is on the left).
 constexpr eng::Vec3 kListView{0, 1.55f, -5.6f}, kListAngles{12, 0, 0};
-constexpr eng::Vec3 kDetailView{-0.7f, 1.05f, -3.4f}, kDetailAngles{11, 0, 0};
+constexpr eng::Vec3 kDetailView{-0.7f, 0.95f, -3.5f}, kDetailAngles{8, 0, 0};
 constexpr float kCameraFov = 52;
 
 GameObject* panel(GameObject* parent, const std::string& name, const ui::Box& box) {
@@ -211,6 +211,11 @@ GameObject* badge(GameObject* content, int k, const GarageBike& bike, CamManager
   lock.bikeName = bike.bikeName;
   lock.totalPower = bike.totalPower;
   lock.maxPower = bike.maxPower;
+  lock.lockedImg = ui::make_panel(b, s(pn::lockedImg), ui::at(Align::top, {0, -14}, {184, 96}),
+                                  Color::hex(0x0b0818, 0.62f), 14, false);
+  ui::image_of(lock.lockedImg)->raycast_target = false;
+  ui::make_sprite(lock.lockedImg, "padlock", ui::centered({46, 56}),
+                  page_icons::padlock(Color::hex(0xffc93c)));
   GameObject* number_disc = ui::make_image(
       b, "numberDisc", ui::at(Align::top_left, {8, -8}, {34, 34}), kNeon, eng::ImageShape::circle);
   lock.bikeNumberText = label(number_disc, s(pn::bikeNumberText), "", 20, ui::fill(),
@@ -228,11 +233,6 @@ GameObject* badge(GameObject* content, int k, const GarageBike& bike, CamManager
   lock.maxPowerText =
       label(b, s(pn::maxPowerText), "", 18, ui::at(Align::bottom_right, {-14, 6}, {46, 24}),
             ui::theme().gold, Align::right, true);
-  lock.lockedImg = ui::make_panel(b, s(pn::lockedImg), ui::at(Align::top, {0, -14}, {184, 96}),
-                                  Color::hex(0x0b0818, 0.62f), 14, false);
-  ui::image_of(lock.lockedImg)->raycast_target = false;
-  ui::make_sprite(lock.lockedImg, "padlock", ui::centered({46, 56}),
-                  page_icons::padlock(Color::hex(0xffc93c)));
   lock.markImg = ui::make_panel(b, s(pn::markImg), ui::fill(-4), Color(0, 0, 0, 0), 21, false);
   eng::Image* mark = ui::image_of(lock.markImg);
   mark->border_width = 4;
@@ -302,6 +302,14 @@ void build_spec_panel(GameObject* page, BikeSelectionManager& garage, CamManager
         g->PlayLevel();
         g->SelectClick();
       });
+  // In place of the ride button while the bike is not the player's yet.
+  GameObject* note =
+      panel(spec, "specLockedNote", ui::at(Align::bottom_right, {-30, 30}, {360, 96}));
+  ui::make_sprite(note, "padlock", ui::at(Align::left, {22, 0}, {44, 56}),
+                  page_icons::padlock(Color::hex(0xffc93c)));
+  label(note, "specLockedText", "Unlock it in the garage", 24, ui::fill(eng::Padding{80, 16, 4, 4}),
+        ui::theme().text, Align::left, true);
+  garage.specLockedNote = note;
   cams.specPanel = spec;
   spec->set_active(false);
 }

@@ -28,7 +28,7 @@ void place(eng::GameObject* o, eng::Vec2 p) {
 // Where the player's card and the "VS" badge go: beside the one opponent in a two-racer
 // race, above the row of opponents otherwise.
 constexpr eng::Vec2 kPlayerCardBeside{-180, -125}, kVsBeside{0, -125};
-constexpr eng::Vec2 kPlayerCardAbove{0, 75}, kVsAbove{0, -36};
+constexpr eng::Vec2 kPlayerCardAbove{0, 90}, kVsAbove{0, -26};
 
 }  // namespace
 

@@ -73,31 +73,31 @@ GameObject* text(GameObject* parent, const std::string& name, const std::string&
 }
 
 void player_card(GameObject* page, Multiplayerpage& search) {
-  GameObject* c = card(page, s(pn::playerCard), ui::centered({230, 214}, {0, 75}), kNeon);
+  GameObject* c = card(page, s(pn::playerCard), ui::centered({230, 204}, {0, 90}), kNeon);
   search.playerCard = c;
   GameObject* tag =
       ui::make_panel(c, "youTag", ui::at(Align::top, {0, 16}, {92, 34}), kNeon, 17, false);
   text(tag, "youText", "YOU", 22, ui::fill(), ui::theme().text);
-  search.playerLoadingImg = spinner(c, s(pn::playerLoadingImg), below_top(24, {136, 136}), 8);
-  GameObject* pic = ui::make_sprite(c, s(pn::playerImage), below_top(32, {120, 120}),
+  search.playerLoadingImg = spinner(c, s(pn::playerLoadingImg), below_top(20, {120, 120}), 7);
+  GameObject* pic = ui::make_sprite(c, s(pn::playerImage), below_top(28, {104, 104}),
                                     rider_portrait("avatar_unknown", unknown_rider_style()));
   search.playerImage = ui::image_of(pic);
   search.playerName = text(c, s(pn::playerNameTxt), "", 26,
-                           ui::at(Align::bottom, {0, 30}, {210, 32}), ui::theme().text);
+                           ui::at(Align::bottom, {0, 40}, {210, 30}), ui::theme().text);
   ui::text_of(search.playerName)->shrink_to_fit = true;
   search.playerConnectingTxt =
-      text(c, s(pn::playerConnectingTxt), "", 20, ui::at(Align::bottom, {0, 6}, {210, 26}), kNeon);
+      text(c, s(pn::playerConnectingTxt), "", 20, ui::at(Align::bottom, {0, 16}, {210, 24}), kNeon);
 }
 
 void vs_badge(GameObject* page, Multiplayerpage& search) {
-  GameObject* vs = ui::make_image(page, s(pn::vsBadge), ui::centered({76, 76}, {0, -36}), kNeon,
+  GameObject* vs = ui::make_image(page, s(pn::vsBadge), ui::centered({56, 56}, {0, -26}), kNeon,
                                   eng::ImageShape::circle);
   eng::Image* img = ui::image_of(vs);
   img->gradient_bottom = Color::hex(0xe2531a);
   img->border_width = 4;
   img->border_color = Color::hex(0xffe2b8);
   img->raycast_target = false;
-  text(vs, "vsText", "VS", 32, ui::fill(), ui::theme().text);
+  text(vs, "vsText", "VS", 24, ui::fill(), ui::theme().text);
   search.vsBadge = vs;
 }
 
@@ -110,7 +110,8 @@ void opponent_slot(GameObject* row, int k, Multiplayerpage& search) {
                                     rider_portrait("opponent_unknown", unknown_rider_style()));
   slot.profilePic = ui::image_of(pic);
   pic->set_active(false);
-  slot.connectingTxt = text(c, s(pn::connectingTxt), "", 19, below_top(53, {190, 54}), kDim);
+  slot.connectingTxt =
+      text(c, s(pn::connectingTxt), "", 18, ui::at(Align::bottom, {0, 10}, {190, 50}), kDim);
   slot.nameTxt =
       text(c, s(pn::nameTxt), "", 24, ui::at(Align::bottom, {0, 20}, {192, 34}), ui::theme().text);
   ui::text_of(slot.nameTxt)->shrink_to_fit = true;
@@ -118,7 +119,7 @@ void opponent_slot(GameObject* row, int k, Multiplayerpage& search) {
 }
 
 void seats(GameObject* page) {
-  GameObject* row = ui::make_layout(page, s(pn::seats), ui::at(Align::top, {0, -112}, {420, 40}), 0,
+  GameObject* row = ui::make_layout(page, s(pn::seats), ui::at(Align::top, {0, -106}, {420, 40}), 0,
                                     14, {}, Align::center);
   auto& holder = row->add_component<SlotsHolder>();
   for (int k = 0; k < kSeats; ++k) {
@@ -149,11 +150,11 @@ void build(GameObject* page) {
   menu_widgets::page_title(page, s(pn::SearchTitle));
   seats(page);
   player_card(page, search);
-  vs_badge(page, search);
   GameObject* popup = ui::make_layout(page, s(pn::popup), ui::centered({1160, 230}, {0, kPopupY}),
                                       0, 16, {}, Align::center);
   search.popup = popup;
   for (int k = 0; k < kSlots; ++k) opponent_slot(popup, k, search);
+  vs_badge(page, search);  // over the cards it sits between
   page->set_active(false);
   profile_page::link_search_picture(page);
 }

@@ -138,9 +138,13 @@ void paint_portrait(eng::DrawList& list, eng::Rect px, Color tint, const Portrai
            eng::ui::shade(s.accent, -0.1f));
   pen.poly({{-0.56f, -0.62f}, {-0.40f, -0.50f}, {-0.44f, -0.92f}, {-0.64f, -0.88f}}, s.accent);
   pen.poly({{0.54f, -0.62f}, {0.40f, -0.50f}, {0.44f, -0.92f}, {0.64f, -0.88f}}, s.accent);
-  if (s.number > 0)
+  if (s.number > 0) {
+    // A dark number on a light jersey, a white one on a dark jersey.
+    const float light = 0.3f * s.jersey.r + 0.59f * s.jersey.g + 0.11f * s.jersey.b;
     list.text(pen.p({0.02f, -0.78f}), std::to_string(s.number), side * 0.16f,
-              pen.c(eng::Color::hex(0xffffff)), eng::TextAlign::center, true);
+              pen.c(light > 0.6f ? Color::hex(0x1a2433) : Color::hex(0xffffff)),
+              eng::TextAlign::center, true);
+  }
 
   // Helmet: shell, pattern, peak, chin bar, goggles.
   const Vec2 shell{-0.06f, 0.20f};
