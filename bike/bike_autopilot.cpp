@@ -6,6 +6,7 @@
 
 #include "bike/bike_controller.h"
 #include "bike/stunt_controller.h"
+#include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/physics.h"
@@ -54,6 +55,10 @@ void BikeAutopilot::on_disable() {
 void BikeAutopilot::on_update() {
   tap_menus();
   apply(ride());
+  if (bike && bike->reachedFinish && quit_after_finish > 0 && eng::Engine::get().headless()) {
+    since_finish_ = since_finish_ < 0 ? 0 : since_finish_ + eng::time().unscaled_delta_time;
+    if (since_finish_ >= quit_after_finish) eng::Engine::get().quit("autopilot finished");
+  }
 }
 
 void BikeAutopilot::tap_menus() {

@@ -27,6 +27,10 @@ class BikeAutopilot : public eng::Component {
   /// 0 never.
   float stunt_air_time = 2.2f;
 
+  /// A headless run ends this many game seconds after the bike crossed the finish (the
+  /// results page is up by then); nobody else would end it. 0 never.
+  float quit_after_finish = 6;
+
   /// The buttons held in the last frame, for tests ("ForwardInput" …).
   bool holding(std::string_view button) const;
 
@@ -62,4 +66,5 @@ class BikeAutopilot : public eng::Component {
   float jump_cooldown_ = 0;
   float menu_cooldown_ = 0;
   bool stunt_done_ = false;
+  float since_finish_ = -1;
 };
