@@ -95,7 +95,7 @@ std::shared_ptr<eng::AudioClip> synthesize(ClipId id);
 /// it is the engine near full revs; the bike code lowers the pitch with its speed.
 std::shared_ptr<eng::AudioClip> engine_note_clip();
 /// The race's background loop for the "BGSoundManager" channel: wind over the track and a
-/// far-off crowd, quiet enough to sit under the theme music.
+/// far-off crowd, quiet enough to sit under the theme music and the engine.
 std::shared_ptr<eng::AudioClip> race_ambience_clip();
 
 }  // namespace audio

@@ -78,7 +78,7 @@ ClipPtr engine_note() {
   constexpr float kLoop = 1.0f;  // 50 cycles of 50 Hz
   constexpr float kSeam = 0.1f;
   Buffer b = engine_voice({{0.0f, kEngineFiringHz}}, kLoop + kSeam, 81);
-  return make_clip("engine note", normalize(loop_crossfade(std::move(b), kSeam), 0.42f));
+  return make_clip("engine note", normalize(loop_crossfade(std::move(b), kSeam), 0.2f));
 }
 
 ClipPtr selected_bike() {

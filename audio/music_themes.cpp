@@ -327,7 +327,7 @@ ClipPtr race_ambience() {
   const size_t turn = samples_for(0.37f);
   for (size_t i = 0; i < bed.size(); ++i) right[i] = bed[(i + turn) % bed.size()];
   Stereo s{std::move(bed), std::move(right)};
-  return make_clip("race ambience", studio::normalized(std::move(s), 0.3f));
+  return make_clip("race ambience", studio::normalized(std::move(s), 0.15f));
 }
 
 }  // namespace audio::makers

@@ -40,7 +40,7 @@ TEST_F(SoundClipsTest, EveryClipSoundsStaysBelowFullScaleAndHasItsLength) {
     const auto c = audio::clip(info.id);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->name(), info.name);
-    EXPECT_GT(c->peak(), 0.2f);
+    EXPECT_GT(c->peak(), 0.1f);
     EXPECT_LE(c->peak(), eng::synth::max_peak);
     EXPECT_GT(rms(*c), 0.01);
     EXPECT_GE(c->length(), info.min_seconds - 0.001);
