@@ -131,19 +131,27 @@ std::vector<std::string> jungle_flute() {
           line("C5/8 ./8")};
 }
 
-Song jungle_song() {
-  Song s;
-  s.bpm = 118;
-  s.swing = 0.08f;
-  s.kit.high_tom_hz = 300;  // conga, open
-  s.kit.low_tom_hz = 205;   // conga, low
-  s.kit.tom_decay = 0.17f;
-  s.kit.hat_hz = 7500;
-  s.kit.hat_decay = 0.03f;
-  s.kit.kick_hz = 120;
-  s.kit.kick_decay = 0.28f;
-  s.kit.clap_decay = 0.15f;
+// Birds calling in the canopy: sliding, trilling whistles, far off to the right.
+Track jungle_birds() {
+  Track birds{"birds", {}, false, {}};
+  birds.instrument.wave = eng::synth::Wave::sine;
+  birds.instrument.env = {0.01f, 0.08f, 0.5f, 0.05f};
+  birds.instrument.gate = 0.6f;
+  birds.instrument.slide_semitones = -7.0f;
+  birds.instrument.slide_seconds = 0.06f;
+  birds.instrument.vibrato_hz = 11.0f;
+  birds.instrument.vibrato_semitones = 0.7f;
+  birds.instrument.volume = 0.05f;
+  birds.instrument.pan = 0.7f;
+  birds.instrument.echo_seconds = 0.63f;
+  birds.instrument.echo_wet = 0.3f;
+  birds.patterns = {rests(1), line("./6 A6 C7/2 ./7"), rests(2), line("./10 E7 D7 C7/4"),
+                    rests(1), line("./3 G6 A6 ./11"),  rests(1)};
+  return birds;
+}
 
+// Congas, shaker, kick and clap, claves: the jungle's percussion section.
+void add_jungle_percussion(Song& s) {
   Track congas{"congas", {}, true, {}};
   congas.instrument.volume = 0.5f;
   congas.instrument.pan = -0.3f;
@@ -163,6 +171,22 @@ Song jungle_song() {
   Track clave{"claves", ins::claves(), false, {line("C7 . . C7 . . C7 . . . C7 . C7 . . .")}};
   clave.instrument.pan = 0.25f;
   s.tracks.push_back(clave);
+}
+
+Song jungle_song() {
+  Song s;
+  s.bpm = 118;
+  s.swing = 0.08f;
+  s.kit.high_tom_hz = 300;  // conga, open
+  s.kit.low_tom_hz = 205;   // conga, low
+  s.kit.tom_decay = 0.17f;
+  s.kit.hat_hz = 7500;
+  s.kit.hat_decay = 0.03f;
+  s.kit.kick_hz = 120;
+  s.kit.kick_decay = 0.28f;
+  s.kit.clap_decay = 0.15f;
+
+  add_jungle_percussion(s);
 
   const auto jungle_chords = chords(kJungleChords);
   const char* marimba_line = "0 . 2 4 . 3 2 . 1 . 2 4 . 3 2 1";
@@ -184,21 +208,7 @@ Song jungle_song() {
   flute.instrument.pan = 0.15f;
   s.tracks.push_back(flute);
 
-  Track birds{"birds", {}, false, {}};
-  birds.instrument.wave = eng::synth::Wave::sine;
-  birds.instrument.env = {0.01f, 0.08f, 0.5f, 0.05f};
-  birds.instrument.gate = 0.6f;
-  birds.instrument.slide_semitones = -7.0f;
-  birds.instrument.slide_seconds = 0.06f;
-  birds.instrument.vibrato_hz = 11.0f;
-  birds.instrument.vibrato_semitones = 0.7f;
-  birds.instrument.volume = 0.05f;
-  birds.instrument.pan = 0.7f;
-  birds.instrument.echo_seconds = 0.63f;
-  birds.instrument.echo_wet = 0.3f;
-  birds.patterns = {rests(1), line("./6 A6 C7/2 ./7"), rests(2), line("./10 E7 D7 C7/4"),
-                    rests(1), line("./3 G6 A6 ./11"),  rests(1)};
-  s.tracks.push_back(birds);
+  s.tracks.push_back(jungle_birds());
   return s;
 }
 
@@ -224,17 +234,8 @@ std::vector<std::string> snow_melody() {
           line("A4/4 D5/4 F#5/4 A5/4"),  line("G5/6 F#5/2 E5/8")};
 }
 
-Song snow_song() {
-  Song s;
-  s.bpm = 84;
-  s.kit.hat_hz = 9000;
-  s.kit.hat_decay = 0.04f;
-  s.kit.open_hat_decay = 0.3f;
-  s.kit.kick_hz = 95;
-  s.kit.kick_decay = 0.35f;
-  s.kit.high_tom_hz = 850;  // a soft rim knock
-  s.kit.tom_decay = 0.06f;
-
+// Brushed hats and a soft kick and rim, coming in after two bars of hats alone.
+Track snow_brushes() {
   Track brush{"brushes", {}, true, {}};
   brush.instrument.volume = 0.4f;
   brush.instrument.pan = 0.2f;
@@ -251,7 +252,21 @@ Song snow_song() {
                     groove,
                     groove,
                     "k . h? . o? . h? . m? . m? . o? . m? m?"};
-  s.tracks.push_back(brush);
+  return brush;
+}
+
+Song snow_song() {
+  Song s;
+  s.bpm = 84;
+  s.kit.hat_hz = 9000;
+  s.kit.hat_decay = 0.04f;
+  s.kit.open_hat_decay = 0.3f;
+  s.kit.kick_hz = 95;
+  s.kit.kick_decay = 0.35f;
+  s.kit.high_tom_hz = 850;  // a soft rim knock
+  s.kit.tom_decay = 0.06f;
+
+  s.tracks.push_back(snow_brushes());
 
   Track sub{"sub", {}, false, over_each("0/16", chords(kSnowRoots))};
   sub.instrument.wave = eng::synth::Wave::sine;
