@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bike/bike_builder.h"
+#include "bike/destroy_player.h"
 #include "race/biker_details.h"
 #include "race/race_names.h"
 #include "race/racer_badge.h"
@@ -37,6 +38,7 @@ void RaceBikes::add_racer_parts(eng::GameObject* bike) {
 
 eng::GameObject* RaceBikes::player_bike(int garage_index) {
   eng::GameObject* bike = build_player_bike(garage_index);
+  bike->add_component<DestroyPlayer>();
   add_racer_parts(bike);
   return bike;
 }

@@ -15,6 +15,7 @@
 #include "audio/clip_library.h"
 #include "audio/sound_setup.h"
 #include "bike/bike_builder.h"
+#include "bike/effects_fire.h"
 #include "bike/speedo_meter.h"
 #include "bike/touch_controls.h"
 #include "frontend/level_selection.h"
@@ -213,6 +214,8 @@ void build_intro_video(GameManager& gm, const RaceHud& hud, const LevelFile& lev
   canvas->set_parent(vid);
   ui::make_image(canvas, "LetterboxTop", ui::top_strip(64), Color(0, 0, 0, 1));
   ui::make_image(canvas, "LetterboxBottom", ui::bottom_strip(64), Color(0, 0, 0, 1));
+  // The skip button is part of the video: the race screen under it is covered while it plays.
+  if (hud.skipBtn) hud.skipBtn->set_parent(canvas, false);
   GameObject* title = ui::make_rect(canvas, "IntroTitle", ui::centered({900, 220}, {0, 90}));
   player.title = &title->add_component<eng::CanvasGroup>();
   player.title->alpha = 0;
@@ -289,6 +292,7 @@ void configure_game_manager(GameManager& gm, const RaceDefaults& defaults) {
   gm.levelNumber =
       LevelSelection::_instance.has_value() ? LevelSelection::_instance->levelNumber : lo.level;
   gm.bikeNumber = lo.bike;
+  gm.fireEffect = fire_effect_prefab();
 }
 
 // Named, hidden holders of the parts other features fill (pages, loading views, the touch
