@@ -1,5 +1,6 @@
 #include "audio/pooled_sound_manager.h"
 
+#include <engine/log.h>
 #include <engine/object.h>
 #include <engine/scene.h>
 
@@ -39,6 +40,11 @@ void SoundManager::PlayAudioClip(const Clip& clip, float volume) {
 }
 
 void SoundManager::PlayAudioClip(int clipNo) {
+  if (clipNo < 0 || static_cast<size_t>(clipNo) >= Clips.size()) {
+    eng::error_log("SoundManager: clip number " + std::to_string(clipNo) + " is not in Clips (" +
+                   std::to_string(Clips.size()) + " clips)");
+    return;
+  }
   PlayAudioClip(Clips[static_cast<size_t>(clipNo)], 1.0f);
 }
 

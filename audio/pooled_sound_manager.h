@@ -43,7 +43,8 @@ class SoundManager : public eng::Component {
   /// Plays `clip` once at `volume` (0..1) on the first idle voice, making a voice when every
   /// one is busy. An empty clip does nothing.
   void PlayAudioClip(const Clip& clip, float volume);
-  /// `Clips[clipNo]` at volume 1; `clipNo` must lie within `Clips`.
+  /// `Clips[clipNo]` at volume 1. A number outside `Clips` is a caller's mistake: one error
+  /// line, nothing played.
   void PlayAudioClip(int clipNo);
   /// Stores `voice_template` as the voice template, then plays `clip` at volume 1.
   void PlayAudioClip(eng::Prefab voice_template, const Clip& clip);

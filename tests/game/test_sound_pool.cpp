@@ -99,6 +99,9 @@ TEST_F(SoundPoolTest, VoicesCopyTheTemplateAndFollowVolumeAndMuteAnnouncements) 
     EXPECT_FALSE(v->audioSource->mute);
   }
   EXPECT_FALSE(pool.IsMute());
+  pool.PlayAudioClip(2);  // past the end of Clips: nothing
+  pool.PlayAudioClip(-1);
+  EXPECT_EQ(pool.AudioSources.size(), 2u);
 }
 
 TEST_F(SoundPoolTest, ASceneLoadStopsEveryVoiceAndKeepsThePool) {
