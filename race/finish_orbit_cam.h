@@ -1,7 +1,8 @@
 #pragma once
-// FinishOrbitCam: the second finish camera. While shown it circles slowly round the player's
-// bike at the finish, low and close, looking at the rider (real time, so a slowed game does not
-// slow the shot). It sits on the camera object `finalCam2`.
+// FinishOrbitCam: the second finish camera. While shown it swings slowly round the player's
+// bike at the finish, close and a little above, looking at the rider (real time, so a slowed
+// game does not slow the shot). The swing stays small: the side-view world is drawn for
+// cameras that look along the lanes. It sits on the camera object `finalCam2`.
 #include <engine/component.h>
 
 class FinishOrbitCam : public eng::Component {

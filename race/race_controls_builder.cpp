@@ -19,6 +19,7 @@ GameManager* game() { return GameManager::_instance ? GameManager::_instance.get
 
 constexpr float kTopButton = 68;
 constexpr float kBoostButton = 118;
+constexpr const char* kCutsceneCanvas = "CutsceneCanvas";
 constexpr float kGlow = 16;  // how far the boost glow reaches round the button
 
 }  // namespace
@@ -67,6 +68,11 @@ void build_race_controls(GameManager& gm, const RaceHud& hud) {
     ui::on_click(hud.stuntBtn->game_object(), [] {
       if (GameManager* gm = game()) gm->PerformStunts();
     });
+  // The intro video covers the race screen, so its skip button rides on the video's own
+  // canvas, over the picture.
+  if (hud.skipBtn && gm.CutsceneVid)
+    if (GameObject* over = gm.CutsceneVid->find_descendant(kCutsceneCanvas))
+      hud.skipBtn->set_parent(over, false);
   ui::on_click(hud.skipBtn, [] {
     if (GameManager* gm = game()) gm->SkipCutscene();
   });

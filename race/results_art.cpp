@@ -225,6 +225,14 @@ eng::Sprite player_row() {
   });
 }
 
+eng::Sprite result_row() {
+  return make("result_row", 0, [](DrawList& list, Rect px, Color tint) {
+    const float radius = std::min(px.h * 0.5f, 14.0f * px.h / 52.0f);
+    rounded_band(list, px, radius, eng::multiply(Color::hex(0x364a66), tint),
+                 eng::multiply(Color::hex(0x2a3a51), tint));
+  });
+}
+
 eng::Sprite prize_rays() {
   return make("prize_rays", 0, [](DrawList& list, Rect px, Color tint) {
     const Vec3 c{px.x + px.w * 0.5f, px.y + px.h * 0.5f, 0};
@@ -330,13 +338,13 @@ eng::Sprite speed_lines() {
       const float pace = 1.6f + std::fmod(i * 0.37f, 1.0f) * 1.4f;
       const float phase = std::fmod(t * pace + i * 0.29f, 1.0f);
       const float len = px.w * (0.12f + 0.1f * std::fmod(i * 0.53f, 1.0f));
-      const float thick = std::max(1.5f, px.h * (0.003f + 0.002f * std::fmod(i * 0.71f, 1.0f)));
+      const float thick = std::max(1.5f, px.h * (0.004f + 0.003f * std::fmod(i * 0.71f, 1.0f)));
       const bool left = i % 2 == 0;
       const float y = px.y + px.h * (0.08f + 0.84f * h);
       const float reach = px.w * 0.34f * phase;
       const float outer = left ? px.x + reach : px.x + px.w - reach;
       const float inner = left ? outer + len : outer - len;
-      const Color head = eng::multiply(Color(1, 1, 1, 0.55f * (1 - phase)), tint);
+      const Color head = eng::multiply(Color(1, 1, 1, 0.7f * (1 - phase)), tint);
       const Color tail = head.with_alpha(0);
       tri.insert(tri.end(), {{outer, y - thick, 0}, {inner, y, 0}, {outer, y + thick, 0}});
       col.insert(col.end(), {head, tail, head});

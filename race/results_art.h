@@ -15,6 +15,8 @@ eng::Sprite trophy_podium();
 eng::Sprite fallen_flag();
 /// The player's finishing row: an orange rounded band with a light edge (any aspect).
 eng::Sprite player_row();
+/// Every other finishing row: a slate rounded band (any aspect).
+eng::Sprite result_row();
 /// Soft gold rays from the centre (any aspect), behind a prize.
 eng::Sprite prize_rays();
 /// A house (square, white).

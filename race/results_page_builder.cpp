@@ -42,7 +42,6 @@ constexpr float kButtonX = 185;
 
 const Color kCardTopColour = Color::hex(0x263750);
 const Color kCardBottomColour = Color::hex(0x17212f);
-const Color kRowColour = Color::hex(0x2f4159);
 const Color kGold = Color::hex(0xffc93c);
 const Color kPlaceColours[] = {Color::hex(0xffc93c), Color::hex(0xc9d2de), Color::hex(0xd88a4a)};
 
@@ -82,9 +81,11 @@ GameObject* banner(GameObject* parent, std::string_view name, std::string_view t
 // One finishing row: its place badge, the name and the time. Returns the row.
 GameObject* result_row(GameObject* card_obj, int i, LevelComplete& page) {
   const std::string n = std::to_string(i);
-  GameObject* row = ui::make_panel(card_obj, std::string(finish_names::rankRow) + n,
-                                   ui::centered(kRowSize, {kRowsX, kRowTop - kRowPitch * i}),
-                                   kRowColour, 14, false);
+  // The row's picture is swapped for the player's highlight when the player's name lands in
+  // it.
+  GameObject* row = ui::make_sprite(card_obj, std::string(finish_names::rankRow) + n,
+                                    ui::centered(kRowSize, {kRowsX, kRowTop - kRowPitch * i}),
+                                    results_art::result_row(), false);
   const Color place_colour = i < 3 ? kPlaceColours[i] : Color::hex(0x56677f);
   GameObject* place =
       ui::make_image(row, std::string(finish_names::rankPlace) + n,
@@ -125,7 +126,7 @@ void headings(GameObject* card_obj, LevelComplete& page) {
                            Color::hex(0xffd95a), Color::hex(0xf2a516), ui::theme().text_dark);
   // The art sits in the card's left column; it is placed from the banner's centre.
   const Vec2 art_at = kArtCentre - Vec2{0, kCardTop};
-  ui::make_sprite(win, "WinRays", ui::centered({420, 420}, art_at), results_art::prize_rays(),
+  ui::make_sprite(win, "WinRays", ui::centered({380, 380}, art_at), results_art::prize_rays(),
                   false);
   ui::make_sprite(win, "WinArt", ui::centered(kArtSize, art_at), results_art::trophy_podium());
   page.levelcompleteImg = win;
@@ -156,7 +157,7 @@ void buttons(GameObject* card_obj, LevelComplete& page) {
                                            ui::centered(kButtonSize, {-kButtonX, kButtonY}));
   GameObject* two_x = menu_widgets::big_button(
       two_x_holder, std::string(finish_names::Two_x), std::string(finish_names::DoubleLabel),
-      menu_art::video_icon(), ui::fill(), ui::ButtonStyle::success, [] {
+      menu_art::video_icon(), ui::centered(kButtonSize), ui::ButtonStyle::success, [] {
         click_sound();
         ad_requests::ShowRewarded(ad_requests::kDoubleRaceReward);
       });

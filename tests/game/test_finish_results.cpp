@@ -214,7 +214,7 @@ TEST_F(FinishResultsTest, RowsShowTheFinishingOrderWithTimesAndMarkThePlayer) {
   EXPECT_TRUE(shown("rankRow1"));
   EXPECT_FALSE(shown("rankRow2")) << "only finished racers have rows";
   EXPECT_EQ(named("rankRow1")->get_component<eng::Image>()->sprite.name, "player_row");
-  EXPECT_FALSE(named("rankRow0")->get_component<eng::Image>()->sprite);
+  EXPECT_EQ(named("rankRow0")->get_component<eng::Image>()->sprite.name, "result_row");
 
   // A rider finishing while the page is open appears below the player.
   eng::GameObject* late = racers()[1];
