@@ -1,11 +1,15 @@
 // The garage: a fresh visit, buying a bike, the swipe list's position to the bike in view,
 // the selected-bike rule, the step buttons and the way out to the level page.
+#include <engine/time.h>
 #include <engine/ui_rect_transform.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "frontend/bike_selection_manager.h"
 #include "frontend/cam_manager.h"
+#include "services/remote_config.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
 #include "test_frontend_fixture.h"
@@ -177,6 +181,28 @@ TEST_F(GarageTest, SelectLeavesForTheLevelPageAndBackReturns) {
   EXPECT_TRUE(active("BikeSelection"));
   EXPECT_TRUE(active("garrageCam"));
   EXPECT_FALSE(active("Backdrop"));
+}
+
+TEST_F(GarageTest, WithTheLoadingSwitchSelectReachesTheLevelPageSixRealSecondsLater) {
+  const std::string flags =
+      (std::filesystem::temp_directory_path() / ("dirtline-garage-" + std::to_string(getpid())))
+          .string();
+  std::ofstream(flags) << R"({"vako_loading_garage_race": true})";
+  open_garage();
+  ASSERT_TRUE(RemoteConfig::instance);
+  RemoteConfig::instance->path = flags;
+  ASSERT_TRUE(RemoteConfig::instance->FetchDataAsync());
+  tap("SelectBtn");
+  EXPECT_TRUE(active("bikeLoading"));
+  EXPECT_FALSE(active("All_Bikes"));
+  eng::time().time_scale = 0;  // the overlay runs on real time
+  run_real(5.8);
+  EXPECT_FALSE(active("LevelSelection"));
+  run_real(0.3);
+  EXPECT_TRUE(active("LevelSelection"));
+  EXPECT_FALSE(active("BikeSelection"));
+  EXPECT_FALSE(active("bikeLoading"));
+  std::filesystem::remove(flags);
 }
 
 }  // namespace
