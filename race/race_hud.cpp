@@ -154,11 +154,11 @@ void RaceHud::build_route_map(eng::GameObject* parent) {
 
 void RaceHud::build_side_panels(eng::GameObject* parent) {
   eng::GameObject* badge = ui::make_panel(
-      parent, "LevelBadge", ui::at(Align::top_right, {-18, -18}, {150, 64}), kHudDark, 18, false);
-  ui::make_text(badge, "LevelCaption", "LEVEL", 20, ui::at(Align::left, {16, 0}, {70, 40}),
+      parent, "LevelBadge", ui::at(Align::top_right, {-18, -18}, {160, 64}), kHudDark, 18, false);
+  ui::make_text(badge, "LevelCaption", "LEVEL", 19, ui::at(Align::left, {14, 0}, {70, 40}),
                 Color::hex(0xa9b6c8), Align::left, true);
   levelText =
-      text_on(ui::make_text(badge, "levelText", "", 40, ui::at(Align::right, {-16, 0}, {60, 56}),
+      text_on(ui::make_text(badge, "levelText", "", 40, ui::at(Align::right, {-12, 0}, {60, 56}),
                             kGold, Align::right, true));
 
   // Under the rank board: every racer's name and metres to go.
