@@ -197,7 +197,7 @@ BikeAutopilot::Want BikeAutopilot::ride_air(float angle) {
 void BikeAutopilot::apply(const Want& w) {
   eng::Input* in = eng::Input::get();
   if (!in) return;
-  eng::GameObject* root = overlay ? overlay : game_object();
+  eng::GameObject* root = overlay;
   for (int b = 0; b < kButtons; ++b) {
     if (w.on[b] && touches_[b] < 0) {
       eng::GameObject* target = root ? root->find_descendant(std::string(names_[b])) : nullptr;

@@ -21,7 +21,7 @@ class BikeAutopilot : public eng::Component {
  public:
   /// The bike ridden (the player's bike that created the overlay).
   BikeController* bike = nullptr;
-  /// The overlay whose buttons are pressed (this object by default).
+  /// The touch-controls overlay whose buttons are pressed.
   eng::GameObject* overlay = nullptr;
   /// Perform a stunt when the flight leaves this much time before landing (game seconds);
   /// 0 never.

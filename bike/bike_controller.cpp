@@ -16,6 +16,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/time.h"
+#include "state/launch_options.h"
 
 // Construction, before the first frame, and the frame of the physics step shared by every
 // bike. The player's branch is in bike_controller_player.cpp, the computer rider's in
@@ -86,7 +87,13 @@ void BikeController::create_controls_overlay() {
   eng::GameObject* overlay = eng::instantiate(*prefab, {});
   RaceLink::set_ui_canvas(overlay);
   UICamera = overlay->get_component_in_children<eng::Camera>(true);
-  if (auto* pilot = overlay->get_component<BikeAutopilot>()) pilot->bike = this;
+  // The autopilot rides on the bike, not on the overlay: the finish hides the overlay, and the
+  // autopilot still ends a headless run after it.
+  if (LaunchOptions::get().autopilot) {
+    auto& pilot = game_object()->add_component<BikeAutopilot>();
+    pilot.bike = this;
+    pilot.overlay = overlay;
+  }
   overlay->set_active(true);
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bike/bike_autopilot.h"
 #include "bike/bike_names.h"
 #include "bike/joy_stick_test.h"
 #include "bike/keyboard_touch_driver.h"
@@ -13,7 +12,6 @@
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/world.h"
-#include "state/launch_options.h"
 
 namespace {
 // Far below every track, so the race camera never shows the buttons.
@@ -92,7 +90,6 @@ eng::GameObject* build_touch_controls() {
 
   auto& keys = root->add_component<KeyboardTouchDriver>();
   keys.overlay = root;
-  if (LaunchOptions::get().autopilot) root->add_component<BikeAutopilot>().overlay = root;
   return root;
 }
 

@@ -3,7 +3,7 @@
 // its own layer) and the five round touch buttons "ForwardInput", "BackwardInput", "LeftLean",
 // "RightLean" and "JumpLean", each a BoxCollider3D hit by rays through the touches. JumpLean
 // sits under the holder object that carries UiCamButton. The overlay also carries the keyboard
-// and controller driver and, with --autopilot, the autopilot.
+// and controller driver.
 //
 // The overlay lives far below the track so that the race camera never sees it; its camera sees
 // only kControlsLayer.
