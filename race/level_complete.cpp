@@ -94,6 +94,9 @@ void LevelComplete::on_enable() {
     const int index = GameManager::_instance->levelNumber - 1;
     if (index >= 0 && index < static_cast<int>(rewards.size())) levelCoins = rewards[index];
   }
+  // The result is decided once per race: a page shown again must not pay again.
+  if (decided_) return;
+  decided_ = true;
   CheckPlayerRank();
 }
 

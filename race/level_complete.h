@@ -105,5 +105,6 @@ class LevelComplete : public eng::Component {
   /// The rows' object (the parent of rankNames[i]), or nullptr.
   eng::GameObject* row(size_t i) const;
   void update_rows();
+  bool decided_ = false;
   bool doubled_ = false;
 };

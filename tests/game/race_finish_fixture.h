@@ -25,6 +25,7 @@
 #include "services/analytics_service.h"
 #include "state/launch_options.h"
 #include "state/pref_keys.h"
+#include "ui/graphics_quality_manager.h"
 
 class RaceFinishTest : public GameTest {
  protected:
@@ -46,6 +47,10 @@ class RaceFinishTest : public GameTest {
     lo.level = level;
     lo.bike = 1;
     if (lo.device_memory_mb < 0) lo.device_memory_mb = kLowEndMemory;
+    // The device class is decided once per run; a test that changes the memory size asks
+    // again.
+    if (GraphicsQualityManager::Instance)
+      GraphicsQualityManager::Instance->CheckAND_ApplyQualitySettings();
     GameManager::cameFromMenu = false;
     // The run-wide choices the menu would have made.
     static std::shared_ptr<LevelSelection> level_choice = std::make_shared<LevelSelection>();
@@ -55,12 +60,14 @@ class RaceFinishTest : public GameTest {
     LevelSelection::_instance = level_choice.get();
     ModeSelection::_instance = mode_choice.get();
     if (seen_help) pref_keys::GameHelp.set(1);
+    AnalyticsService::clear_sent();
     load_scene(std::string(race_names::SceneName));
     frames(3);
     if (run_countdown && seen_help) {
       run_game(kCountdown);
       ASSERT_TRUE(race().isRaceStarted);
     }
+    start_events_ = AnalyticsService::sent();
     AnalyticsService::clear_sent();
   }
 
@@ -112,12 +119,15 @@ class RaceFinishTest : public GameTest {
     eng::GameObject* o = object(name);
     return o && o->active_in_hierarchy();
   }
-  /// Names of the analytics events sent since the race began.
+  /// Names of the analytics events sent since the race began (since start_race returned).
   static std::vector<std::string> events() {
     std::vector<std::string> out;
     for (const auto& e : AnalyticsService::sent()) out.push_back(e.name);
     return out;
   }
+  /// The analytics events the race scene sent from its load to the start of the race.
+  std::vector<AnalyticsService::Event> start_events_;
+
   /// Taps a UI button by name (a real press and release through the UI routing).
   void tap(const std::string& name) {
     const int id = hold(name);

@@ -94,6 +94,44 @@ TEST_F(FinishResultsTest, EachRaceSizeWinsInTheBandItsLossMessageAsksFor) {
   }
 }
 
+TEST_F(FinishResultsTest, ASixRacerSecondPlaceOnLevelTwelveSendsTheResultEventsInOrder) {
+  first_reward_granted();
+  race_to_results(6, 12, 2);
+  const auto& sent = AnalyticsService::sent();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].name, "Level Complete");
+  EXPECT_EQ(sent[0].param, "Level No. ");
+  EXPECT_EQ(sent[0].value, 12);
+  EXPECT_EQ(sent[1].name, "level_up");
+  EXPECT_EQ(sent[1].param, "level");
+  EXPECT_EQ(sent[1].value, 12);
+  EXPECT_EQ(sent[2].name, "mode_3_level_12_complete");
+  EXPECT_TRUE(sent[2].param.empty());
+}
+
+TEST_F(FinishResultsTest, TheRaceSceneAnnouncesItsStartAndTheLevelOneIntro) {
+  struct Case {
+    int racers, level;
+    bool high_end;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {4, 9, false, {"mode_2_level_9_start"}},
+      {2, 1, true, {"level_1_video_start", "mode_1_level_1_start"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.racers) + " racers, level " + std::to_string(c.level));
+    LaunchOptions::get().device_memory_mb = c.high_end ? kHighEndMemory : kLowEndMemory;
+    start_race(c.racers, c.level, true, /*run_countdown=*/false);
+    std::vector<std::string> names;
+    for (const auto& e : start_events_) names.push_back(e.name);
+    EXPECT_EQ(names, c.events);
+  }
+  // The intro's end, 10.2 s of game time after the start.
+  run_game(10.3);
+  EXPECT_EQ(events(), std::vector<std::string>{"level_1_video_end"});
+}
+
 TEST_F(FinishResultsTest, AWinPaysOpensTheNextLevelAndContinuePlaysIt) {
   first_reward_granted();
   pref_keys::levelUnlocked_twoPlayers.set(4);
@@ -107,6 +145,12 @@ TEST_F(FinishResultsTest, AWinPaysOpensTheNextLevelAndContinuePlaysIt) {
   EXPECT_TRUE(shown("twoXRewardBtn"));
   EXPECT_TRUE(shown("levelcompleteImg"));
   EXPECT_FALSE(shown(std::string(fn::levelFailView)));
+  EXPECT_EQ(LevelSelection::_instance->levelNumber, 5);
+
+  // Shown again, the page keeps its result and pays nothing more.
+  named("raceCompletePage")->set_active(false);
+  named("raceCompletePage")->set_active(true);
+  EXPECT_EQ(pref_keys::totalCoins.get(), 1000 + reward_of_level(4));
   EXPECT_EQ(LevelSelection::_instance->levelNumber, 5);
 
   const int loads = eng::SceneManager::load_count();
