@@ -11,27 +11,32 @@ constexpr std::string_view kStuntButton = "stuntBtn";
 }  // namespace
 
 const char* KeyboardTouchDriver::help_text() {
-  return "Up / W: throttle\n"
-         "Down / S: brake and reverse\n"
-         "Left / A: lean back (wheelie)\n"
-         "Right / D: lean forward\n"
+  return "Right / D: throttle\n"
+         "Left / A: brake and reverse\n"
+         "Up / W: lean back (wheelie)\n"
+         "Down / S: lean forward\n"
          "Space: jump, or a stunt in the air\n"
          "Left Shift: booster\n"
-         "Controller: triggers, stick and A";
+         "Controller: triggers or stick, A to jump";
 }
 
 bool KeyboardTouchDriver::wanted(std::string_view button) const {
   const eng::Input& in = *eng::Input::get();
+  // SDL's y axes are positive down: the stick pushed up reads negative.
   if (button == bike_names::ForwardInput)
-    return in.get_key("Up") || in.get_key("W") || in.controller_axis("righttrigger") > kTriggerOn;
-  if (button == bike_names::BackwardInput)
-    return in.get_key("Down") || in.get_key("S") || in.controller_axis("lefttrigger") > kTriggerOn;
-  if (button == bike_names::LeftLean)
-    return in.get_key("Left") || in.get_key("A") || in.controller_button("dpleft") ||
-           in.controller_axis("leftx") < -kStickOn;
-  if (button == bike_names::RightLean)
     return in.get_key("Right") || in.get_key("D") || in.controller_button("dpright") ||
+           in.controller_axis("righttrigger") > kTriggerOn ||
            in.controller_axis("leftx") > kStickOn;
+  if (button == bike_names::BackwardInput)
+    return in.get_key("Left") || in.get_key("A") || in.controller_button("dpleft") ||
+           in.controller_axis("lefttrigger") > kTriggerOn ||
+           in.controller_axis("leftx") < -kStickOn;
+  if (button == bike_names::LeftLean)
+    return in.get_key("Up") || in.get_key("W") || in.controller_button("dpup") ||
+           in.controller_axis("lefty") < -kStickOn;
+  if (button == bike_names::RightLean)
+    return in.get_key("Down") || in.get_key("S") || in.controller_button("dpdown") ||
+           in.controller_axis("lefty") > kStickOn;
   if (button == bike_names::JumpLean) return in.get_key("Space") || in.controller_button("a");
   return false;
 }

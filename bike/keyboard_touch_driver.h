@@ -3,12 +3,12 @@
 // synthetic touches, so that every input reaches the bike exactly as a finger would (the
 // release rule, the button order, the jump's ground check).
 //
-//   Up / W, controller right trigger            ForwardInput
-//   Down / S, controller left trigger           BackwardInput
-//   Left / A, controller stick or d-pad left    LeftLean (nose up)
-//   Right / D, controller stick or d-pad right  RightLean (nose down)
-//   Space, controller A                         JumpLean; the stunt button while it is shown
-//   Left Shift                                  booster (read by the bike itself)
+//   Right / D, d-pad right, right trigger, stick right   ForwardInput (throttle)
+//   Left / A, d-pad left, left trigger, stick left       BackwardInput (brake, reverse)
+//   Up / W, d-pad up, stick up                           LeftLean (lean back, nose up)
+//   Down / S, d-pad down, stick down                     RightLean (lean forward)
+//   Space, controller A                                  JumpLean; the stunt button while shown
+//   Left Shift                                           booster (read by the bike itself)
 //
 // A binding presses its button when it goes down and lifts the touch when it comes up.
 #include <array>

@@ -66,10 +66,10 @@ TEST_P(KeyBindings, KeyHoldsItsButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyBindings,
-    ::testing::Values(KeyCase{"Up", bn::ForwardInput}, KeyCase{"W", bn::ForwardInput},
-                      KeyCase{"Down", bn::BackwardInput}, KeyCase{"S", bn::BackwardInput},
-                      KeyCase{"Left", bn::LeftLean}, KeyCase{"A", bn::LeftLean},
-                      KeyCase{"Right", bn::RightLean}, KeyCase{"D", bn::RightLean},
+    ::testing::Values(KeyCase{"Right", bn::ForwardInput}, KeyCase{"D", bn::ForwardInput},
+                      KeyCase{"Left", bn::BackwardInput}, KeyCase{"A", bn::BackwardInput},
+                      KeyCase{"Up", bn::LeftLean}, KeyCase{"W", bn::LeftLean},
+                      KeyCase{"Down", bn::RightLean}, KeyCase{"S", bn::RightLean},
                       KeyCase{"Space", bn::JumpLean}),
     [](const auto& info) { return std::string(info.param.key); });
 
@@ -77,14 +77,14 @@ TEST_F(BikeControls, KeyboardRidesThroughTheSameRulesAsAFinger) {
   build_world();
   start_race();
   eng::Input* in = eng::Input::get();
-  in->inject_key("Up", true);
+  in->inject_key("Right", true);
   steps(8);
   EXPECT_FLOAT_EQ(bike->_vertical, 2.5f);
-  in->inject_key("Left", true);  // lean back on top of the throttle: -0.52 - 0.1
+  in->inject_key("Up", true);  // lean back on top of the throttle: -0.52 - 0.1
   steps(3);
   EXPECT_FLOAT_EQ(bike->_horizontal, -0.62f);
+  in->inject_key("Right", false);
   in->inject_key("Up", false);
-  in->inject_key("Left", false);
   steps(4);
   EXPECT_FLOAT_EQ(bike->_horizontal, 0);
   EXPECT_LT(bike->_vertical, 2.5f);
