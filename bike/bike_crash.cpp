@@ -9,7 +9,9 @@
 #include "bike/bike_names.h"
 #include "bike/destroy_player.h"
 #include "bike/hazard_names.h"
+#include "bike/race_link.h"
 #include "bike/skid_trail.h"
+#include "bike/stunt_controller.h"
 #include "bike/wheel_drawing.h"
 #include "engine/object.h"
 #include "engine/physics.h"
@@ -62,10 +64,13 @@ constexpr float kWreckTurn = 180;           // degrees about y: the wreck lies t
 constexpr eng::Vec2 kPushFront{10, -20};    // N, every frame of the push
 constexpr eng::Vec2 kPushBack{10, 10};
 constexpr eng::Vec2 kPushWreck{10, 1};
-constexpr float kWreckSpin = 350;             // degrees per second while pushed
-constexpr eng::Vec2 kRiderBox{0.35f, 0.7f};   // the loose rider's collider
+constexpr float kWreckSpin = 350;  // degrees per second while pushed
+// The loose rider's collider: the sprawled figure lies along its x axis, hip at the origin.
+constexpr eng::Vec2 kRiderBox{1.5f, 0.36f};
+constexpr eng::Vec2 kRiderBoxOffset{0, 0.08f};
 constexpr eng::Vec2 kRiderThrow{2.5f, 3.5f};  // units/s given to the loose rider
 constexpr float kRiderSpin = 240;             // degrees per second
+constexpr float kRiderLift = 0.7f;            // units above the chassis where it is thrown from
 constexpr float kBlastTime = 0.5f;
 constexpr float kWaitBeforeImage = 1;
 constexpr float kImageTime = 1;
@@ -302,11 +307,15 @@ void BikeController::DestroyBikeOnce() {
   throw_rider();
   show(dirtParticleEffect, false);
 
-  // The rider lets go of the invisible bike until it is put back.
-  if (player)
+  // The rider lets go of the invisible bike until it is put back; a stunt it was doing is over
+  // (a landing that ends one must not break the restored bike again).
+  if (stuntController && stuntController->isdoingStunt) stuntController->StuntEnd();
+  if (player) {
     holded = 1;
-  else
+    RaceLink::show_stunt_button(false);
+  } else {
     aiCrashed = true;
+  }
   invoke(std::string(bike_names::RemoveBlastEff), kBlastTime);
 }
 
@@ -319,10 +328,13 @@ void BikeController::throw_rider() {
   }
   show(dummyChar, true);
   dummyChar->set_parent(nullptr, true);
+  // Thrown up and clear of the ground whichever way up the bike lies.
+  dummyChar->transform().set_position(transform().position() + eng::Vec3(0, kRiderLift, 0));
   if (!dummyChar->get_component<eng::Rigidbody2D>()) {
     auto& rb = dummyChar->add_component<eng::Rigidbody2D>();
     auto& box = dummyChar->add_component<eng::BoxCollider2D>();
     box.set_size(kRiderBox);
+    box.set_offset(kRiderBoxOffset);
     box.set_filter(bike_filter());
     const eng::Vec2 v = body_->velocity();
     rb.set_velocity({v.x + kRiderThrow.x, std::max(v.y, 0.0f) + kRiderThrow.y});

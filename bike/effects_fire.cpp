@@ -12,7 +12,7 @@ constexpr eng::Color kFlameEnd{0.85f, 0.15f, 0.02f, 0};
 constexpr eng::Color kFlameOuter{1, 0.55f, 0.1f, 0.95f};
 constexpr eng::Color kEmber{1, 0.8f, 0.3f, 1};
 constexpr eng::Color kEmberEnd{1, 0.3f, 0.05f, 0};
-constexpr eng::Color kSmoke{0.16f, 0.15f, 0.15f, 0.7f};
+constexpr eng::Color kSmoke{0.2f, 0.19f, 0.19f, 0.55f};
 constexpr eng::Color kSmokeEnd{0.45f, 0.45f, 0.46f, 0};
 constexpr float kFrontZ = -0.35f;  // in front of the wreck it sits on
 constexpr int kMaxPerFrame = 8;    // a long frame does not pour out a heap at once
@@ -49,6 +49,7 @@ void EffectsFire::emit_flame(EffectsParticles& p, eng::Vec3 at) {
   f.color_from = core ? kFlameCore : kFlameOuter;
   f.color_to = kFlameEnd;
   f.gravity = -0.1f;
+  f.hold = 0.45f;
   p.emit(f);
 }
 
@@ -78,6 +79,7 @@ void EffectsFire::emit_smoke(EffectsParticles& p, eng::Vec3 at) {
   m.color_from = kSmoke;
   m.color_to = kSmokeEnd;
   m.gravity = -0.05f;
+  m.delay = 0.1f;  // the smoke rises from above the flames
   p.emit(m);
 }
 

@@ -11,11 +11,11 @@ class EffectsParticles;
 
 class EffectsFire : public eng::Component {
  public:
-  /// Size of the fire (1: a bike's fire, about 1 unit wide).
-  float scale = 1;
-  float flames_per_second = 55;
-  float embers_per_second = 8;
-  float smoke_per_second = 10;
+  /// Size of the fire (1: about 1 unit wide; a bike burns at 1.3).
+  float scale = 1.3f;
+  float flames_per_second = 70;
+  float embers_per_second = 9;
+  float smoke_per_second = 7;
 
  protected:
   void on_enable() override;

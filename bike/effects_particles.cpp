@@ -13,7 +13,7 @@ constexpr float kMinAlpha = 0.01f;
 
 void EffectsParticles::emit(Particle p) {
   if (static_cast<int>(particles_.size()) >= max_particles) return;
-  p.age = 0;
+  p.age = -std::max(0.0f, p.delay);
   if (p.life <= 0) p.life = 0.01f;
   particles_.push_back(p);
 }
@@ -36,6 +36,10 @@ void EffectsParticles::advance(float dt) {
   if (dt <= 0) return;
   const float damp = std::exp(-drag * dt);
   for (Particle& p : particles_) {
+    if (p.age < 0) {  // still waiting to appear
+      p.age += dt;
+      continue;
+    }
     p.age += dt;
     p.vel.y -= gravity * p.gravity * dt;
     p.vel *= damp;
@@ -48,8 +52,12 @@ void EffectsParticles::advance(float dt) {
 
 void EffectsParticles::draw(eng::DrawList& list) {
   for (const Particle& p : particles_) {
+    if (p.age < 0) continue;
     const float k = std::clamp(p.age / p.life, 0.0f, 1.0f);
-    const eng::Color c = eng::Color::lerp(p.color_from, p.color_to, k);
+    eng::Color c = eng::Color::lerp(p.color_from, p.color_to, k);
+    // Full alpha for the held share of the life, then the fade.
+    const float fade = p.hold >= 1 ? 0 : std::clamp((k - p.hold) / (1 - p.hold), 0.0f, 1.0f);
+    c.a = eng::lerp(p.color_from.a, p.color_to.a, fade);
     if (c.a <= kMinAlpha) continue;
     const float size = eng::lerp(p.size_from, p.size_to, k);
     if (size <= 0) continue;

@@ -36,7 +36,11 @@ class EffectsParticles : public eng::Drawable {
     float spin = 0;                   ///< degrees per second (shards)
     float gravity = 1;                ///< share of `gravity` it feels (negative: rises like smoke)
     Shape shape = Shape::disc;
-    float age = 0;  ///< seconds since birth (kept by the pool)
+    /// Share of its life (0..1) it stays at full alpha before fading toward color_to's alpha.
+    float hold = 0;
+    /// Seconds after emit() before it appears (and starts to move and age).
+    float delay = 0;
+    float age = 0;  ///< seconds since it appeared (kept by the pool; < 0 still waiting)
   };
 
   /// Downward pull on particles with gravity share 1, units/s².
@@ -46,7 +50,7 @@ class EffectsParticles : public eng::Drawable {
   /// At most this many living particles; emit() drops particles beyond it.
   int max_particles = 160;
 
-  /// Adds a particle (age reset to 0).
+  /// Adds a particle (it appears after its `delay`).
   void emit(Particle p);
   /// Removes every living particle.
   void clear() { particles_.clear(); }

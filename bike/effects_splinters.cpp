@@ -22,10 +22,7 @@ void EffectsSplinters::burst() {
   p->clear();
   const float s = scale;
   const eng::Vec3 c = transform().position() + eng::Vec3(0, kBoxHalf * s, kFrontZ);
-  auto wood = [&](int i) {
-    eng::Color w = kWood[i % 3];
-    return w;
-  };
+  auto wood = [](int i) { return kWood[i % 3]; };
   for (int i = 0; i < kPlanks; ++i) {
     EffectsParticles::Particle k;
     k.pos =
@@ -39,6 +36,7 @@ void EffectsSplinters::burst() {
     k.angle = p->random(0, 180);
     k.spin = p->random(-540, 540);
     k.gravity = 1.3f;
+    k.hold = 0.6f;
     p->emit(k);
   }
   for (int i = 0; i < kSplinters; ++i) {
@@ -53,6 +51,7 @@ void EffectsSplinters::burst() {
     k.angle = p->random(0, 180);
     k.spin = p->random(-900, 900);
     k.gravity = 1.2f;
+    k.hold = 0.5f;
     p->emit(k);
   }
   for (int i = 0; i < kDustPuffs; ++i) {

@@ -1,6 +1,7 @@
 // The track-object handler on the player's bike: hurdles, balls, wooden boxes and coins, each
 // met by a bike coasting into them on flat ground. Real bikes, real track objects, real
 // physics; the race is not started, so nothing drives the bike but its speed.
+#include <engine/audio.h>
 #include <engine/object.h>
 #include <engine/physics.h>
 #include <engine/render.h>
@@ -8,6 +9,8 @@
 
 #include <string>
 
+#include "audio/sound_manager.h"
+#include "audio/sound_setup.h"
 #include "bike/destroy_player.h"
 #include "bike/particle_collection.h"
 #include "bike/track_objects.h"
@@ -41,6 +44,7 @@ class HazardTest : public BikeWorldTest {
 };
 
 TEST_F(HazardTest, TwoHurdlesWithinTheirBlastGiveOneSoundAndGoEachInTurn) {
+  ensure_sound_manager();
   flat_ground();
   std::weak_ptr<eng::GameObject> h1 = eng::World::get().shared(place("Hurdle", {4, 0}));
   std::weak_ptr<eng::GameObject> h2 = eng::World::get().shared(place("Hurdle", {6.5f, 0}));
@@ -48,12 +52,16 @@ TEST_F(HazardTest, TwoHurdlesWithinTheirBlastGiveOneSoundAndGoEachInTurn) {
   DestroyPlayer* handler = nullptr;
 
   double touched1 = -1, touched2 = -1, gone1 = -1, gone2 = -1;
+  int blasts_playing = -1;
   bool hold_lowered_while_second_explodes = false;
   for (int i = 0; i < 180 && (gone1 < 0 || gone2 < 0); ++i) {
     frames(1);
     handler = DestroyPlayer::Instance.get();
     if (touched1 < 0 && alive(h1) && !drawn(h1.lock().get())) touched1 = now();
-    if (touched2 < 0 && alive(h2) && !drawn(h2.lock().get())) touched2 = now();
+    if (touched2 < 0 && alive(h2) && !drawn(h2.lock().get())) {
+      touched2 = now();
+      blasts_playing = soundManager::instance->randomSource->one_shots_playing();
+    }
     if (gone1 < 0 && touched1 >= 0 && !alive(h1)) {
       gone1 = now();
       hold_lowered_while_second_explodes =
@@ -64,6 +72,7 @@ TEST_F(HazardTest, TwoHurdlesWithinTheirBlastGiveOneSoundAndGoEachInTurn) {
   ASSERT_GE(touched1, 0);
   ASSERT_GE(touched2, 0);
   EXPECT_LT(touched2 - touched1, 0.7) << "the second hurdle must be met during the first blast";
+  EXPECT_EQ(blasts_playing, 1) << "one blast sound for both hurdles";
   EXPECT_NEAR(gone1 - touched1, 0.7, 1.5 / 60);
   EXPECT_NEAR(gone2 - touched2, 0.7, 1.5 / 60);
   EXPECT_TRUE(hold_lowered_while_second_explodes);
