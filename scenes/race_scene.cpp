@@ -15,9 +15,11 @@
 #include "audio/clip_library.h"
 #include "audio/sound_setup.h"
 #include "bike/bike_builder.h"
+#include "bike/resetting_image.h"
 #include "bike/effects_fire.h"
 #include "bike/speedo_meter.h"
 #include "bike/touch_controls.h"
+#include "bike/track_objects.h"
 #include "frontend/level_selection.h"
 #include "frontend/mode_selection.h"
 #include "race/biker_details.h"
@@ -232,6 +234,8 @@ void build_intro_video(GameManager& gm, const RaceHud& hud, const LevelFile& lev
 // --- the race's stock: levels, bikes, stands ---------------------------------------------------
 
 void build_levels(GameManager& gm, const RaceContent& content) {
+  // Track objects (bike/track_objects.h): balls, hurdles, boxes and coins of each level.
+  LevelBuilder::set_track_object_hook(fill_track_objects);
   std::vector<GameObject*>* arrays[3] = {&gm.mode1Levels, &gm.mode2Levels, &gm.mode3Levels};
   for (int s = 0; s < 3; ++s) {
     const RaceSize size = static_cast<RaceSize>(s);
@@ -311,6 +315,7 @@ void build_placeholders(GameManager& gm) {
   gm.staticLoading = hidden("staticLoading");
   gm.UICanvas = hidden("UICanvas");
   gm.resettingImg = hidden("resettingImg");
+  build_resetting_image(gm.resettingImg);  // bike/resetting_image.h: the crash's card
   gm.playBg = race_background_channel();  // "BGSoundManager", kept across loads
   gm.playBgSound = audio::race_ambience_clip();
 }
