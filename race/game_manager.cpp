@@ -111,6 +111,15 @@ void GameManager::log_level_start() const {
   AnalyticsService::LogEvent(analytics_events::level_start(size, levelNumber));
 }
 
+void GameManager::after_intro() {
+  if (pref_keys::GameHelp.get() == 1) {
+    start_sequence(RaceCountDown(0));
+  } else {
+    show_help_panel();
+    pref_keys::GameHelp.set(1);
+  }
+}
+
 void GameManager::show_help_panel() {
   show(raceCountDownPopup, false);
   show(mainCam, true);
@@ -288,15 +297,7 @@ eng::Sequence GameManager::EndCutscene() {
   co_await eng::wait(kIntroSecondPart);
   show(CutsceneVid, false);
   show(skipBtn, false);
-  if (pref_keys::GameHelp.get() == 1) {
-    start_sequence(RaceCountDown(0));
-  } else {
-    show(helpImg, true);
-    show(raceCountDownPopup, false);
-    show(mainCam, true);
-    show(startCutscene, false);
-    pref_keys::GameHelp.set(1);
-  }
+  after_intro();
   race_sounds::set_music_channel_active(true);
   AnalyticsService::LogEvent(analytics_events::level_1_video_end);
 }

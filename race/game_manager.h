@@ -196,5 +196,8 @@ class GameManager : public eng::Component {
   void deactivate_all_levels();
   /// The help panel instead of the countdown (shown while "GameHelp" is not 1).
   void show_help_panel();
+  /// What follows the intro video, at its end or on a skip: the countdown once the help was
+  /// seen, else the help panel (stored as seen).
+  void after_intro();
   void log_level_start() const;
 };

@@ -166,15 +166,7 @@ void GameManager::SkipCutscene() {
   show(CutsceneVid, false);
   // Ends the intro video sequence before its own end steps run.
   stop_all_sequences();
-  if (pref_keys::GameHelp.get() == 1) {
-    start_sequence(RaceCountDown(0));
-  } else {
-    show(helpImg, true);
-    show(raceCountDownPopup, false);
-    show(mainCam, true);
-    show(startCutscene, false);
-    pref_keys::GameHelp.set(1);
-  }
+  after_intro();
   // The video switched the music off; its normal end switches it back on, and so does a skip.
   race_sounds::set_music_channel_active(true);
   AnalyticsService::LogEvent(analytics_events::level_1_video_skip);
