@@ -61,14 +61,16 @@ void BikeAutopilot::on_update() {
   }
 }
 
+// Looked for twice a second (real time): a search runs over every object of the scene.
 void BikeAutopilot::tap_menus() {
   menu_cooldown_ -= eng::time().unscaled_delta_time;
   if (menu_cooldown_ > 0) return;
+  menu_cooldown_ = kMenuTapPeriod;
+  if (bike && bike->enableControlls) return;  // riding: nothing stands in the way
   for (std::string_view name : {kSkipButton, kHelpContinue}) {
     eng::GameObject* o = eng::find_object(std::string(name));
     if (o && o->active_in_hierarchy()) {
       eng::Input::get()->tap(o);
-      menu_cooldown_ = kMenuTapPeriod;
       return;
     }
   }
@@ -185,7 +187,8 @@ BikeAutopilot::Want BikeAutopilot::ride_air(float angle) {
     if (err < -kAirHardPull) w.on[lean_back] = true;
   }
   if (stunt_air_time > 0 && !stunt_done_ && land_t > stunt_air_time && std::fabs(err) < 25) {
-    eng::GameObject* stunt = eng::find_object(std::string(kStuntButton));
+    if (!stunt_button_) stunt_button_ = eng::find_object(std::string(kStuntButton));
+    eng::GameObject* stunt = stunt_button_;
     if (stunt && stunt->active_in_hierarchy()) {
       eng::Input::get()->tap(stunt);
       stunt_done_ = true;

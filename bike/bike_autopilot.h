@@ -67,4 +67,5 @@ class BikeAutopilot : public eng::Component {
   float menu_cooldown_ = 0;
   bool stunt_done_ = false;
   float since_finish_ = -1;
+  eng::GameObject* stunt_button_ = nullptr;  // found once, in this bike's scene
 };
