@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bike/bike_builder.h"
 #include "bike/bike_controller.h"
@@ -93,6 +95,28 @@ const LevelFile* current_level() {
   return LevelData::_instance->file.get();
 }
 
+// What the fall test needs of the raced level, worked out once per level (it runs every
+// physics step for every bike).
+struct LevelShape {
+  std::weak_ptr<const LevelFile> file;
+  float lowest = 0;
+  std::vector<TerrainGap> gaps;
+};
+
+const LevelShape* level_shape() {
+  static LevelShape shape;
+  if (!LevelData::_instance || !LevelData::_instance->file) return nullptr;
+  const std::shared_ptr<const LevelFile>& file = LevelData::_instance->file;
+  if (file->terrain.empty()) return nullptr;
+  if (shape.file.lock() != file) {
+    shape.file = file;
+    shape.lowest = file->terrain.front().y;
+    for (const TerrainPoint& t : file->terrain) shape.lowest = std::min(shape.lowest, t.y);
+    shape.gaps = file->gaps();
+  }
+  return &shape;
+}
+
 // Ground for the crash test: what the bike's own body would land on (not the objects it passes
 // through, such as the balls a computer rider rides behind).
 bool ground_at(eng::Vec2 p, float radius, const eng::Collider2D* own) {
@@ -120,11 +144,11 @@ float ground_distance_below(eng::Vec2 p, float max_distance) {
 
 // Where a bike at `p` that fell off the track goes back on, or nothing when it has not fallen.
 std::optional<eng::Vec2> fallen_back_on(eng::Vec2 p) {
+  const LevelShape* shape = level_shape();
+  if (!shape) return std::nullopt;
   const LevelFile* level = current_level();
-  if (!level || level->terrain.empty()) return std::nullopt;
-  float lowest = level->terrain.front().y;
-  for (const TerrainPoint& t : level->terrain) lowest = std::min(lowest, t.y);
-  for (const TerrainGap& gap : level->gaps()) {
+  const float lowest = shape->lowest;
+  for (const TerrainGap& gap : shape->gaps) {
     const float rim = std::min(gap.from.y, gap.to.y);
     if (p.x >= gap.from.x - 1 && p.x <= gap.to.x + 1 && p.y < rim - kFallDepth)
       return eng::Vec2{gap.to.x + kLandingRunOn, gap.to.y};
@@ -140,8 +164,8 @@ std::optional<eng::Vec2> fallen_back_on(eng::Vec2 p) {
 // Where a bike that broke at `p` is put back: there, unless a wheel would hang over a gap;
 // then on the gap's landing side.
 eng::Vec2 safe_reset_point(eng::Vec2 p) {
-  if (const LevelFile* level = current_level())
-    for (const TerrainGap& gap : level->gaps())
+  if (const LevelShape* shape = level_shape())
+    for (const TerrainGap& gap : shape->gaps)
       if (p.x > gap.from.x - kGapMargin && p.x < gap.to.x + kGapMargin)
         return {gap.to.x + kLandingRunOn, gap.to.y};
   return p;

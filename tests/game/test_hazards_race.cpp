@@ -154,4 +154,20 @@ TEST_F(RaceHazardTest, AHurdleThePlayerHitsHoldsEveryRacerBack) {
   EXPECT_FALSE(DestroyPlayer::Instance->BikeDestroy);
 }
 
+TEST_F(RaceHazardTest, ASixRacerRaceOnAutopilotEndsWithEveryRacerAtTheFinish) {
+  pref_keys::GameHelp.set(1);
+  open_options(6, 9);
+  LaunchOptions::get().autopilot = true;
+  load_race();
+  run_countdown();
+  for (int i = 0; i < 200 * 60 && race().rank.size() < 6; ++i) frames(1);
+  ASSERT_EQ(race().rank.size(), 6u);
+  for (eng::GameObject* bike : race().allRacers) {
+    ASSERT_NE(record(bike), nullptr);
+    EXPECT_TRUE(record(bike)->stopCurrentTime) << record(bike)->name << " did not finish";
+  }
+  for (size_t k = 1; k < race().racersTimeOfComplete.size(); ++k)
+    EXPECT_GE(race().racersTimeOfComplete[k], race().racersTimeOfComplete[k - 1]);
+}
+
 }  // namespace
