@@ -84,6 +84,11 @@ bool DestroyPlayer::first_touch(eng::GameObject* obj) {
   return true;
 }
 
+void DestroyPlayer::set_destroying(eng::GameObject* obj) {
+  destroying_keep_ = eng::World::get().shared(obj);
+  destroyingObject = obj;
+}
+
 bool DestroyPlayer::bike_broken() const { return bike_ && bike_->instantiatedBikeBody; }
 
 bool DestroyPlayer::is_player_bike() const {
@@ -91,7 +96,7 @@ bool DestroyPlayer::is_player_bike() const {
 }
 
 void DestroyPlayer::touch_ball(eng::GameObject* ball) {
-  destroyingObject = ball;
+  set_destroying(ball);
   if (!blastSound) {
     blastSound = true;
     RaceLink::play_sound(hazard_names::Bike_Blast);
@@ -101,7 +106,7 @@ void DestroyPlayer::touch_ball(eng::GameObject* ball) {
 
 void DestroyPlayer::touch_hurdle(eng::GameObject* hurdle) {
   BikeDestroy = true;
-  destroyingObject = hurdle;
+  set_destroying(hurdle);
   if (!blastSound) {
     blastSound = true;
     RaceLink::play_sound(hazard_names::Bike_Blast);
@@ -112,7 +117,7 @@ void DestroyPlayer::touch_hurdle(eng::GameObject* hurdle) {
 }
 
 void DestroyPlayer::touch_box(eng::GameObject* box) {
-  destroyingObject = box;
+  set_destroying(box);
   if (!woodSound) {
     woodSound = true;
     RaceLink::play_sound(hazard_names::Wooden_Blast);

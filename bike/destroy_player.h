@@ -68,6 +68,11 @@ class DestroyPlayer : public eng::Component {
   eng::Sequence HurdleSequence(std::weak_ptr<eng::GameObject> hurdle);
   eng::Sequence BoxSequence();
 
+  /// Sets `destroyingObject`, keeping the object readable (destroyed() then tells) after its
+  /// sequence has removed it.
+  void set_destroying(eng::GameObject* obj);
+
   std::vector<std::weak_ptr<eng::GameObject>> handled_;
+  std::shared_ptr<eng::GameObject> destroying_keep_;
   BikeController* bike_ = nullptr;
 };
