@@ -11,13 +11,10 @@
 #include "engine/object.h"
 #include "engine/physics.h"
 #include "engine/time.h"
+#include "race/race_names.h"
 #include "state/track_tags.h"
 
 namespace {
-// Objects a player taps before the ride (named after the race's fields).
-constexpr std::string_view kSkipButton = "skipBtn";
-constexpr std::string_view kHelpContinue = "helpContinueBtn";
-constexpr std::string_view kStuntButton = "stuntBtn";
 constexpr float kMenuTapPeriod = 0.5f;  // real seconds between taps on the same screen
 
 constexpr float kGroundNoseUpLimit = 26;     // degrees over the slope: lean forward
@@ -67,7 +64,7 @@ void BikeAutopilot::tap_menus() {
   if (menu_cooldown_ > 0) return;
   menu_cooldown_ = kMenuTapPeriod;
   if (bike && bike->enableControlls) return;  // riding: nothing stands in the way
-  for (std::string_view name : {kSkipButton, kHelpContinue}) {
+  for (std::string_view name : {bike_names::skipBtn, race_names::helpContinueBtn}) {
     eng::GameObject* o = eng::find_object(std::string(name));
     if (o && o->active_in_hierarchy()) {
       eng::Input::get()->tap(o);
@@ -187,7 +184,7 @@ BikeAutopilot::Want BikeAutopilot::ride_air(float angle) {
     if (err < -kAirHardPull) w.on[lean_back] = true;
   }
   if (stunt_air_time > 0 && !stunt_done_ && land_t > stunt_air_time && std::fabs(err) < 25) {
-    if (!stunt_button_) stunt_button_ = eng::find_object(std::string(kStuntButton));
+    if (!stunt_button_) stunt_button_ = eng::find_object(std::string(bike_names::stuntBtn));
     eng::GameObject* stunt = stunt_button_;
     if (stunt && stunt->active_in_hierarchy()) {
       eng::Input::get()->tap(stunt);

@@ -17,6 +17,10 @@ inline constexpr std::string_view JumpLean = "JumpLean";
 /// The object that carries UiCamButton (its `bikeJump` is JumpLean).
 inline constexpr std::string_view UiCamButtonHolder = "UiCamButton";
 
+// --- race-screen objects a player presses (named after the race's fields) ---
+inline constexpr std::string_view stuntBtn = "stuntBtn";
+inline constexpr std::string_view skipBtn = "skipBtn";
+
 // --- animation vocabulary ---
 inline constexpr std::string_view SittingIdle = "SittingIdle";
 inline constexpr std::string_view LeanBackward = "LeanBackward";

@@ -7,7 +7,6 @@
 namespace {
 constexpr float kTriggerOn = 0.3f;  // trigger travel that counts as pressed
 constexpr float kStickOn = 0.4f;    // stick travel that counts as a lean
-constexpr std::string_view kStuntButton = "stuntBtn";
 }  // namespace
 
 const char* KeyboardTouchDriver::help_text() {
@@ -67,7 +66,7 @@ void KeyboardTouchDriver::on_update() {
 }
 
 void KeyboardTouchDriver::tap_stunt_button() {
-  eng::GameObject* stunt = eng::find_object(std::string(kStuntButton));
+  eng::GameObject* stunt = eng::find_object(std::string(bike_names::stuntBtn));
   if (stunt && stunt->active_in_hierarchy()) eng::Input::get()->tap(stunt);
 }
 

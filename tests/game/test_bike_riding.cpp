@@ -273,3 +273,27 @@ TEST_F(BikeRiding, FinishedBikeFreezesLevelAndHeldInX) {
   steps(50);
   EXPECT_NEAR(body()->position().x, x, 1e-3f);
 }
+
+TEST_F(BikeRiding, BikesPassThroughEachOtherButStandOnTheTrack) {
+  build_world();
+  eng::GameObject* other = nullptr;
+  {
+    eng::BuildScope scope;
+    other = build_ai_bike(0);
+    other->transform().set_position({0.2f, 2.2f, 3});  // dropped onto the player's bike
+  }
+  auto* rider = other->get_component<BikeController>();
+  steps(80);
+  start_race();  // the probes run from race start on
+  rider->enableControlls = true;
+  rider->_vertical = 0;
+  steps(1);
+  // It fell through the player's bike onto the ground and stands there, as the player does;
+  // neither bike's probes take the other bike for ground.
+  EXPECT_TRUE(rider->back_grounded());
+  EXPECT_EQ(rider->rayHit_back.rigidbody, nullptr);
+  EXPECT_NEAR(rider->chassis()->position().y, body()->position().y, 0.1f);
+  EXPECT_NEAR(body()->position().x, 0, 0.05f);
+  EXPECT_TRUE(bike->back_grounded());
+  EXPECT_EQ(bike->rayHit_back.rigidbody, nullptr);
+}
