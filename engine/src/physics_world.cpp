@@ -99,6 +99,8 @@ void PhysicsWorld::fixed_step(float dt) {
   w.world.Step(dt, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
   w.hold_constraints_after_step();
   w.write_moved_bodies();
+  // The bodies' own writes are no moves made by game code.
+  w.synced_writes = Transform::write_count();
   w.track_kinematic_triggers();
   w.dispatch_contacts();
 }
@@ -107,6 +109,8 @@ void PhysicsWorld::sync(bool transforms) {
   Impl& w = *impl_;
   if (w.world.IsLocked()) return;
   if (!w.structure_dirty && !transforms) return;
+  // Nothing was built or moved since the last full sync: ray casts in a row cost nothing.
+  if (!w.structure_dirty && Transform::write_count() == w.synced_writes) return;
   w.structure_dirty = false;
   for (size_t i = 0; i < w.bodies.size(); ++i)
     if (!w.bodies[i]->body_) w.create_body(w.bodies[i]);
@@ -117,6 +121,7 @@ void PhysicsWorld::sync(bool transforms) {
   w.refresh_joints();
   // Building can mark more work (a body made for a collider); it is all done by now.
   w.structure_dirty = false;
+  if (transforms) w.synced_writes = Transform::write_count();
 }
 
 void PhysicsWorld::Impl::create_body(Rigidbody2D* rb) {

@@ -53,9 +53,16 @@ class Transform {
   /// Bumped on every write to this transform or an ancestor (physics uses it to notice
   /// moves made by game code).
   uint64_t version() const;
+  /// Counts every write to any transform in the process: a reader that saw the same count
+  /// knows no transform moved since (physics skips its per-query scan then).
+  static uint64_t write_count() { return write_count_; }
 
  private:
-  void touch() { ++version_; }
+  void touch() {
+    ++version_;
+    ++write_count_;
+  }
+  static inline uint64_t write_count_ = 0;
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
