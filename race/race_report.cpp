@@ -2,6 +2,7 @@
 
 #include <engine/automation.h>
 #include <engine/object.h>
+#include <engine/time.h>
 #include <engine/world.h>
 
 #include <cmath>
@@ -32,7 +33,15 @@ nlohmann::json RaceReport::section() {
 }
 
 void RaceReport::on_late_update() {
-  if (RaceManager::_instance) last_ = compute();
+  // The copy only matters once the race scene is gone (the live race is read directly):
+  // it is taken on every finish, and twice a second of real time for the distances.
+  if (!RaceManager::_instance) return;
+  since_copy_ += eng::time().unscaled_delta_time;
+  const size_t finishers = RaceManager::_instance->rank.size();
+  if (since_copy_ < kCopyPeriod && finishers == copied_finishers_ && !last_.is_null()) return;
+  since_copy_ = 0;
+  copied_finishers_ = finishers;
+  last_ = compute();
 }
 
 nlohmann::json RaceReport::compute() {

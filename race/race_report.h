@@ -27,4 +27,7 @@ class RaceReport : public eng::Component {
  private:
   static nlohmann::json compute();
   static inline nlohmann::json last_;
+  static constexpr float kCopyPeriod = 0.5f;  // real seconds between copies
+  float since_copy_ = 0;
+  size_t copied_finishers_ = 0;
 };

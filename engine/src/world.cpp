@@ -20,8 +20,10 @@ GameObject* World::create_object(const std::string& name, GameObject* parent) {
     raw->transform_.set_parent(&parent->transform_, false);
     raw->refresh_active(parent->active_in_hierarchy_);
   }
-  if (building()) pending_activation_.push_back(raw);
-  else raw->activated_ = true;
+  if (building())
+    pending_activation_.push_back(raw);
+  else
+    raw->activated_ = true;
   return raw;
 }
 
@@ -90,6 +92,10 @@ void World::enable_component(Component* c) {
   }
   if (c->enabled_ && !c->live_enabled_) {
     c->live_enabled_ = true;
+    if (!c->started_ && !c->awaiting_start_) {
+      c->awaiting_start_ = true;
+      unstarted_.push_back(c->shared_from_this());
+    }
     c->on_enable();
   }
 }
@@ -123,8 +129,10 @@ void World::deactivate(GameObject* obj) {
 void World::component_enabled_changed(Component* c) {
   GameObject* o = c->owner_;
   if (!o->activated_ || !o->active_in_hierarchy_) return;
-  if (c->enabled_) enable_component(c);
-  else disable_component(c);
+  if (c->enabled_)
+    enable_component(c);
+  else
+    disable_component(c);
 }
 
 void World::queue_destroy(GameObject* obj, float delay) {
@@ -204,6 +212,7 @@ void World::compact() {
   if (!components_dirty_) return;
   components_dirty_ = false;
   std::erase_if(components_, [](const auto& c) { return c->destroyed_; });
+  std::erase_if(unstarted_, [](const auto& c) { return c->destroyed_; });
   std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
   std::erase_if(timers_, [](const Timer& t) { return t.cancelled; });
 }
@@ -238,19 +247,28 @@ void World::clear() {
   compact();
   objects_.clear();
   components_.clear();
+  unstarted_.clear();
   resources_.clear();
 }
 
 // --- phases -------------------------------------------------------------------------------
 
 void World::run_starts() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i].get();
+  if (unstarted_.empty()) return;
+  // Only components enabled since the last pass are looked at; an on_start that enables
+  // more components appends them to this same pass. One disabled before its start waits here.
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i].get();
     if (!c->started_ && c->live_enabled_ && c->is_active_and_enabled()) {
       c->started_ = true;
       c->on_start();
     }
   }
+  std::erase_if(unstarted_, [](const std::shared_ptr<Component>& c) {
+    bool done = c->started_ || c->destroyed_;
+    if (done) c->awaiting_start_ = false;
+    return done;
+  });
 }
 
 void World::run_fixed_update() {
@@ -281,8 +299,8 @@ void World::run_late_update() {
 
 void World::add_timer(Component* c, const std::string& name, double first, double period) {
   if (c->destroyed_) return;
-  timers_.push_back({c->weak_from_this(), c, name, time().time + std::max(0.0, first),
-                     period, false});
+  timers_.push_back(
+      {c->weak_from_this(), c, name, time().time + std::max(0.0, first), period, false});
 }
 
 void World::cancel_timers(Component* c, const std::string* name) {
@@ -291,9 +309,8 @@ void World::cancel_timers(Component* c, const std::string* name) {
 }
 
 bool World::has_timer(const Component* c, const std::string& name) const {
-  return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) {
-    return t.raw == c && t.name == name && !t.cancelled;
-  });
+  return std::any_of(timers_.begin(), timers_.end(),
+                     [&](const Timer& t) { return t.raw == c && t.name == name && !t.cancelled; });
 }
 
 void World::run_timers() {
@@ -360,11 +377,11 @@ void World::resume(Running& r) {
       Sequence::Handle parent = r.leaf.promise().parent;
       if (!parent) break;  // the whole sequence has ended
       parent.promise().child = {};
-      r.leaf = parent;     // the parent goes on from its co_await
+      r.leaf = parent;  // the parent goes on from its co_await
       continue;
     }
     if (Sequence::Handle child = r.leaf.promise().child; child) {
-      r.leaf = child;      // a nested sequence starts now
+      r.leaf = child;  // a nested sequence starts now
       continue;
     }
     break;  // waiting
@@ -386,12 +403,24 @@ void World::run_sequences(bool fixed_phase) {
     auto& p = r->leaf.promise();
     bool due = false;
     switch (p.wait) {
-      case WaitKind::fixed_step: due = fixed_phase && t.fixed_step_count > p.step_mark; break;
-      case WaitKind::game_time: due = !fixed_phase && t.time >= p.until; break;
-      case WaitKind::real_time: due = !fixed_phase && t.unscaled_time >= p.until; break;
-      case WaitKind::next_frame: due = !fixed_phase && t.frame_count > p.frame_mark; break;
-      case WaitKind::condition: due = !fixed_phase && (!p.condition || p.condition()); break;
-      case WaitKind::none: due = false; break;
+      case WaitKind::fixed_step:
+        due = fixed_phase && t.fixed_step_count > p.step_mark;
+        break;
+      case WaitKind::game_time:
+        due = !fixed_phase && t.time >= p.until;
+        break;
+      case WaitKind::real_time:
+        due = !fixed_phase && t.unscaled_time >= p.until;
+        break;
+      case WaitKind::next_frame:
+        due = !fixed_phase && t.frame_count > p.frame_mark;
+        break;
+      case WaitKind::condition:
+        due = !fixed_phase && (!p.condition || p.condition());
+        break;
+      case WaitKind::none:
+        due = false;
+        break;
     }
     if (due) resume(*r);
   }

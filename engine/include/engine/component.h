@@ -80,11 +80,12 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class World;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
-  bool created_ = false;     // on_create has run
-  bool started_ = false;     // on_start has run
+  bool created_ = false;       // on_create has run
+  bool started_ = false;       // on_start has run
   bool live_enabled_ = false;  // on_enable delivered and no on_disable since
   bool destroyed_ = false;
   bool pending_destroy_ = false;
+  bool awaiting_start_ = false;  // in the world's list of components yet to start
   std::vector<std::pair<std::string, std::function<void()>>> operations_;
 };
 

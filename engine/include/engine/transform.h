@@ -38,7 +38,11 @@ class Transform {
   void set_euler(Vec3 e);
   /// World turn about z, degrees.
   float rotation_z() const { return euler().z; }
-  void set_rotation_z(float deg) { Vec3 e = euler(); e.z = deg; set_euler(e); }
+  void set_rotation_z(float deg) {
+    Vec3 e = euler();
+    e.z = deg;
+    set_euler(e);
+  }
   /// World scale (the parents' scales multiplied in).
   Vec3 lossy_scale() const;
 

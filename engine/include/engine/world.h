@@ -100,6 +100,7 @@ class World {
 
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<std::shared_ptr<Component>> components_;  // in creation order
+  std::vector<std::shared_ptr<Component>> unstarted_;   // enabled, on_start not yet run
   std::vector<GameObject*> pending_activation_;
   std::vector<GameObject*> destroy_queue_;
   std::vector<Component*> component_destroy_queue_;
@@ -144,7 +145,10 @@ class InstanceSlot {
     ptr_ = c ? std::static_pointer_cast<T>(c->shared_from_this()) : nullptr;
     return *this;
   }
-  InstanceSlot& operator=(std::nullptr_t) { ptr_.reset(); return *this; }
+  InstanceSlot& operator=(std::nullptr_t) {
+    ptr_.reset();
+    return *this;
+  }
   T* operator->() const { return ptr_.get(); }
   T& operator*() const { return *ptr_; }
   T* get() const { return ptr_.get(); }
