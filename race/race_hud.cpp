@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bike/keyboard_touch_driver.h"
 #include "frontend/slots_holder.h"
 #include "race/game_manager.h"
 #include "race/objective_text.h"
@@ -213,7 +214,7 @@ void RaceHud::build_side_panels(eng::GameObject* parent) {
 void RaceHud::build_help(eng::GameObject* parent) {
   helpImg = ui::make_rect(parent, "helpImg", ui::fill());
   ui::make_overlay(helpImg, "HelpDimmer");
-  eng::GameObject* card = ui::make_panel(helpImg, "HelpCard", ui::centered({760, 470}));
+  eng::GameObject* card = ui::make_panel(helpImg, "HelpCard", ui::centered({1060, 500}));
   ui::make_text(card, "HelpTitle", "HOW TO RIDE", 46, ui::at(Align::top, {0, -26}, {600, 60}),
                 kGold, Align::center, true);
   struct Line {
@@ -234,9 +235,17 @@ void RaceHud::build_help(eng::GameObject* parent) {
                                           ui::at(Align::top_left, {70, y}, {64, 46}),
                                           lines[i].color, eng::ImageShape::rounded_rect);
     ui::make_text(key, "Text", lines[i].key, 20, ui::fill(), Color(1, 1, 1), Align::center, true);
-    ui::make_text(card, "HelpLine" + std::to_string(i), lines[i].text, 26,
-                  ui::at(Align::top_left, {156, y}, {540, 46}), Color(1, 1, 1), Align::left);
+    ui::make_text(card, "HelpLine" + std::to_string(i), lines[i].text, 24,
+                  ui::at(Align::top_left, {156, y}, {500, 46}), Color(1, 1, 1), Align::left);
   }
+  // The same buttons from the keyboard and a game controller.
+  eng::GameObject* keys =
+      ui::make_panel(card, "HelpKeyboard", ui::at(Align::top_right, {-30, -96}, {330, 210}),
+                     Color(0, 0, 0, 0.25f), 18, false);
+  ui::make_text(keys, "HelpKeyboardTitle", "KEYBOARD & PAD", 22,
+                ui::at(Align::top, {0, -12}, {300, 30}), kGold, Align::center, true);
+  ui::make_text(keys, "HelpKeyboardText", KeyboardTouchDriver::help_text(), 17,
+                ui::fill({16, 16, 48, 12}), Color(1, 1, 1), Align::top_left);
   helpContinueBtn = ui::make_button(card, std::string(race_names::helpContinueBtn), "CONTINUE",
                                     ui::at(Align::bottom, {0, 24}, {300, 76}));
   helpImg->set_active(false);
