@@ -1,5 +1,7 @@
 #include "bike/bike_autopilot.h"
 
+#include <engine/automation.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -52,9 +54,12 @@ void BikeAutopilot::on_disable() {
 void BikeAutopilot::on_update() {
   tap_menus();
   apply(ride());
-  if (bike && bike->reachedFinish && quit_after_finish > 0 && eng::Engine::get().headless()) {
+  // A headless ride on its own ends a little after the finish; a script decides for itself.
+  const eng::Automation* script = eng::Automation::get();
+  if (bike && bike->reachedFinish && quit_after_finish > 0 && eng::Engine::get().headless() &&
+      !(script && script->has_script())) {
     since_finish_ = since_finish_ < 0 ? 0 : since_finish_ + eng::time().unscaled_delta_time;
-    if (since_finish_ >= quit_after_finish) eng::Engine::get().quit("autopilot finished");
+    if (since_finish_ >= quit_after_finish) eng::Engine::get().quit("quit");
   }
 }
 

@@ -252,6 +252,8 @@ void Automation::end_frame() {
     ++pc_;
     started_ = false;
   }
+  // A script that runs to its end ends the run.
+  if (pc_ >= commands_.size() && !failed_) Engine::get().quit("quit");
 }
 
 bool Automation::step(const ScriptCommand& c) {

@@ -182,6 +182,26 @@ TEST(AutomationProgram, ReportIsJsonAndFailuresExitOne) {
   EXPECT_EQ(nlohmann::json::parse(fail.out)["exit"], "script_failed");
 }
 
+TEST(AutomationProgram, ARaceRepeatsToTheLastDigit) {
+  const std::string args = "--scene InGame --racers 4 --level 3 --autopilot --report json";
+  ProgramRun a = run_program(args);
+  ProgramRun b = run_program(args);
+  ASSERT_EQ(a.status, 0) << a.err;
+  nlohmann::json j = nlohmann::json::parse(a.out);
+  ASSERT_TRUE(j.contains("race"));
+  EXPECT_NE(j["race"]["player_position"], nullptr) << "the autopilot finishes the race";
+  EXPECT_EQ(a.out, b.out);
+}
+
+TEST(AutomationProgram, AScriptThatRunsOutEndsTheRun) {
+  std::string s = write_script("no_quit.script", "wait 0.5\n");
+  ProgramRun r = run_program("--scene Demo --report json --script " + s);
+  ASSERT_EQ(r.status, 0) << r.err;
+  nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["exit"], "quit");
+  EXPECT_NEAR(j["game_seconds"].get<double>(), 0.5, 0.05);
+}
+
 TEST(AutomationProgram, SameSeedSameReport) {
   std::string s = write_script("repeat.script", "wait 2\ntap DemoButton\nwait 1\nquit\n");
   ProgramRun a = run_program("--scene Demo --report json --script " + s);
