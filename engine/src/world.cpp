@@ -78,6 +78,7 @@ const Prefab* World::resource(const std::string& path) const {
 }
 
 void World::component_added(const std::shared_ptr<Component>& c) {
+  c->seq_ = next_seq_++;
   components_.push_back(c);
   GameObject* o = c->owner_;
   if (o->activated_ && o->active_in_hierarchy_) enable_component(c.get());
@@ -92,6 +93,11 @@ void World::enable_component(Component* c) {
   }
   if (c->enabled_ && !c->live_enabled_) {
     c->live_enabled_ = true;
+    if (!c->in_live_) {
+      if (!live_.empty() && live_.back()->seq_ > c->seq_) live_unsorted_ = true;
+      c->in_live_ = true;
+      live_.push_back(c);
+    }
     if (!c->started_ && !c->awaiting_start_) {
       c->awaiting_start_ = true;
       unstarted_.push_back(c->shared_from_this());
@@ -103,6 +109,7 @@ void World::enable_component(Component* c) {
 void World::disable_component(Component* c) {
   if (!c->live_enabled_) return;
   c->live_enabled_ = false;
+  ++live_stale_;
   stop_sequences(c);
   c->on_disable();
 }
@@ -211,6 +218,8 @@ void World::flush_destroys() {
 void World::compact() {
   if (!components_dirty_) return;
   components_dirty_ = false;
+  // live_ holds plain pointers: drop the destroyed before components_ lets them go.
+  std::erase_if(live_, [](Component* c) { return c->destroyed_; });
   std::erase_if(components_, [](const auto& c) { return c->destroyed_; });
   std::erase_if(unstarted_, [](const auto& c) { return c->destroyed_; });
   std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
@@ -246,6 +255,9 @@ void World::clear() {
   components_dirty_ = true;
   compact();
   objects_.clear();
+  live_.clear();
+  live_unsorted_ = false;
+  live_stale_ = 0;
   components_.clear();
   unstarted_.clear();
   resources_.clear();
@@ -272,27 +284,44 @@ void World::run_starts() {
 }
 
 void World::run_fixed_update() {
-  size_t n = components_.size();
+  tidy_live();
+  size_t n = live_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i].get();
+    Component* c = live_[i];
     if (c->started_ && c->live_enabled_ && c->is_active_and_enabled()) c->on_fixed_update();
   }
 }
 
 void World::run_update() {
-  size_t n = components_.size();
+  tidy_live();
+  size_t n = live_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i].get();
+    Component* c = live_[i];
     if (c->started_ && c->live_enabled_ && c->is_active_and_enabled()) c->on_update();
   }
 }
 
 void World::run_late_update() {
-  size_t n = components_.size();
+  tidy_live();
+  size_t n = live_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i].get();
+    Component* c = live_[i];
     if (c->started_ && c->live_enabled_ && c->is_active_and_enabled()) c->on_late_update();
   }
+}
+
+void World::tidy_live() {
+  if (!live_unsorted_ && live_stale_ < 64) return;
+  std::erase_if(live_, [](Component* c) {
+    bool gone = c->destroyed_ || !c->live_enabled_;
+    if (gone) c->in_live_ = false;
+    return gone;
+  });
+  if (live_unsorted_)
+    std::sort(live_.begin(), live_.end(),
+              [](const Component* a, const Component* b) { return a->seq_ < b->seq_; });
+  live_unsorted_ = false;
+  live_stale_ = 0;
 }
 
 // --- timed calls ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // on_late_update (after every frame), on_disable, on_destroy; trigger and collision callbacks
 // come from the physics layer after each step. Inactive objects and disabled components get
 // no callbacks.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,6 +87,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool destroyed_ = false;
   bool pending_destroy_ = false;
   bool awaiting_start_ = false;  // in the world's list of components yet to start
+  bool in_live_ = false;         // in the world's list of enabled components
+  uint64_t seq_ = 0;             // creation order
   std::vector<std::pair<std::string, std::function<void()>>> operations_;
 };
 

@@ -101,6 +101,14 @@ class World {
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<std::shared_ptr<Component>> components_;  // in creation order
   std::vector<std::shared_ptr<Component>> unstarted_;   // enabled, on_start not yet run
+  // The components that are enabled on active objects, in creation order: the per-frame and
+  // per-step phases walk only these (a scene keeps many hidden objects, e.g. every level).
+  // Disabled ones stay until the next tidy; ones enabled again are appended and sorted back.
+  std::vector<Component*> live_;
+  bool live_unsorted_ = false;
+  size_t live_stale_ = 0;
+  uint64_t next_seq_ = 0;
+  void tidy_live();
   std::vector<GameObject*> pending_activation_;
   std::vector<GameObject*> destroy_queue_;
   std::vector<Component*> component_destroy_queue_;
