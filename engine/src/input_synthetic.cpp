@@ -23,7 +23,7 @@ bool layer_in(uint32_t mask, int layer) {
 // The active cameras, the one drawn last (highest depth) first.
 std::vector<Camera*> cameras_front_first() {
   std::vector<Camera*> cams;
-  for (Camera* c : find_objects_of_type<Camera>())
+  for (Camera* c : Camera::enabled_cameras())
     if (c->is_active_and_enabled()) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(),
                    [](const Camera* a, const Camera* b) { return a->depth > b->depth; });

@@ -110,6 +110,19 @@ Rect Camera::pixel_rect() const {
   return {viewport.x * s.x, viewport.y * s.y, viewport.w * s.x, viewport.h * s.y};
 }
 
+namespace {
+std::vector<Camera*>& camera_registry() {
+  static std::vector<Camera*> cams;
+  return cams;
+}
+}  // namespace
+
+const std::vector<Camera*>& Camera::enabled_cameras() { return camera_registry(); }
+
+void Camera::on_enable() { camera_registry().push_back(this); }
+
+void Camera::on_disable() { std::erase(camera_registry(), this); }
+
 Camera* Camera::main() {
   for (GameObject* o : find_objects_with_tag("MainCamera"))
     for (Camera* c : o->get_components<Camera>())

@@ -62,6 +62,11 @@ class Camera : public Component {
   Rect pixel_rect() const;
   /// The camera tagged "MainCamera" that is active, or nullptr.
   static Camera* main();
+  /// Every enabled camera on an active object, in the order they were enabled.
+  static const std::vector<Camera*>& enabled_cameras();
+
+  void on_enable() override;
+  void on_disable() override;
 };
 
 /// Fog, ambient colour and sky of the current scene (the race themes set these). They go back
