@@ -3,6 +3,7 @@
 #include "bike/bike_names.h"
 #include "engine/input.h"
 #include "engine/object.h"
+#include "race/race_names.h"
 
 namespace {
 constexpr float kTriggerOn = 0.3f;  // trigger travel that counts as pressed
@@ -16,6 +17,7 @@ const char* KeyboardTouchDriver::help_text() {
          "Down / S: lean forward\n"
          "Space: jump, or a stunt in the air\n"
          "Left Shift: booster\n"
+         "Return: continue / skip\n"
          "Controller: triggers or stick, A to jump";
 }
 
@@ -49,6 +51,7 @@ int KeyboardTouchDriver::touch_for(std::string_view button) const {
 void KeyboardTouchDriver::on_update() {
   eng::Input* in = eng::Input::get();
   if (!in) return;
+  tap_through_menus(*in);
   eng::GameObject* root = overlay ? overlay : game_object();
   for (Binding& b : bindings_) {
     const bool want = wanted(b.button);
@@ -63,6 +66,21 @@ void KeyboardTouchDriver::on_update() {
       b.touch = -1;
     }
   }
+}
+
+// Before the ride: Return, Space or the controller's A / Start go on from the help panel, and
+// Return or Start skips the intro when it offers a skip.
+void KeyboardTouchDriver::tap_through_menus(eng::Input& in) {
+  const bool go_on = in.get_key_down("Return") || in.controller_button_down("start");
+  const bool go_on_or_jump = go_on || in.get_key_down("Space") || in.controller_button_down("a");
+  if (!go_on_or_jump) return;
+  eng::GameObject* help = eng::find_object(std::string(race_names::helpContinueBtn));
+  if (help && help->active_in_hierarchy()) {
+    in.tap(help);
+    return;
+  }
+  eng::GameObject* skip = eng::find_object(std::string(bike_names::skipBtn));
+  if (go_on && skip && skip->active_in_hierarchy()) in.tap(skip);
 }
 
 void KeyboardTouchDriver::tap_stunt_button() {

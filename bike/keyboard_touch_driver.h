@@ -18,6 +18,10 @@
 #include "engine/component.h"
 
 namespace eng {
+class Input;
+}
+
+namespace eng {
 class GameObject;
 }
 
@@ -44,6 +48,7 @@ class KeyboardTouchDriver : public eng::Component {
   };
   bool wanted(std::string_view button) const;
   void tap_stunt_button();
+  void tap_through_menus(eng::Input& in);
 
   std::array<Binding, 5> bindings_{{{bike_names::ForwardInput},
                                     {bike_names::BackwardInput},
