@@ -2,6 +2,7 @@
 
 #include <engine/log.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -126,14 +127,19 @@ std::shared_ptr<eng::AudioClip> clip(ClipId id) {
 }
 
 void prepare_all_clips() {
-  if (made_count.load() == static_cast<int>(kClips)) return;
+  const bool all_ready = std::all_of(slots().begin(), slots().end(),
+                                     [](const Slot& s) { return s.clip && s.clip->rendered(); });
+  if (all_ready) return;
   const auto start = std::chrono::steady_clock::now();
   const int before = made_count.load();
   // One job per clip; the music comes first in the table, so the longest jobs start first.
   std::vector<std::future<void>> jobs;
   jobs.reserve(kClips);
   for (size_t i = 0; i < kClips; ++i)
-    jobs.push_back(std::async(std::launch::async, [i] { make(i); }));
+    jobs.push_back(std::async(std::launch::async, [i] {
+      make(i);
+      if (slots()[i].clip) slots()[i].clip->render();
+    }));
   for (auto& j : jobs) j.get();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - start)

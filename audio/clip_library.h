@@ -82,13 +82,16 @@ struct ClipInfo {
 
 /// Every clip with its promises, in ClipId order.
 const std::vector<ClipInfo>& clip_catalogue();
-/// The clip, made on the first request (about a tenth of a second for a music loop, far
-/// less for an effect) and shared afterwards.
+/// The clip, made on the first request and shared afterwards. An effect is made at once (a
+/// few milliseconds); a song's samples (about a tenth of a second each) are made when they
+/// are first read, so a run without a sound device never makes them.
 std::shared_ptr<eng::AudioClip> clip(ClipId id);
-/// Makes every clip not made yet, spread over the machine's cores; returns when all are
-/// made. The game calls it once before the first scene needs them.
+/// Makes every clip and its samples not made yet, spread over the machine's cores; returns
+/// when all are made. The game calls it once, with a sound device, before the first scene
+/// needs them.
 void prepare_all_clips();
-/// A fresh copy of a clip, made now and not kept (measurements; the game uses clip()).
+/// A fresh copy of a clip, made now and not kept, its samples as clip() leaves them
+/// (measurements and tests; the game uses clip()).
 std::shared_ptr<eng::AudioClip> synthesize(ClipId id);
 
 /// The bike's engine note: a seamless loop for the bike's engine-sound source. At pitch 1

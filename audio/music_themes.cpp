@@ -323,26 +323,33 @@ ClipPtr race_ambience() {
   constexpr float kLoop = 24.0f;  // whole periods of every sway below
   constexpr float kSeam = 1.0f;   // rendered past the loop and folded back over its start
   constexpr float kLen = kLoop + kSeam;
-  // Wind: low rumble swaying every 8 s, a thin whistle gusting every 6 s, each side its own.
-  auto wind = [&](uint32_t seed) {
-    Buffer rumble = tremolo(low_pass(noise(kLen, seed), 420.0f, 2), 1.0f / 8.0f, 0.55f);
-    Buffer whistle = tremolo(band_pass(noise(kLen, seed + 10), 950.0f, 3.0f), 1.0f / 6.0f, 0.85f);
-    return mix(std::move(rumble), whistle, 0.35f);
+  // Made when first heard: the crossfade folds the seam back, so the loop is kLen - kSeam long.
+  const size_t frames = samples_for(kLen) - samples_for(kSeam);
+  auto render = [] {
+    // Wind: low rumble swaying every 8 s, a thin whistle gusting every 6 s, each side its own.
+    auto wind = [&](uint32_t seed) {
+      Buffer rumble = tremolo(low_pass(noise(kLen, seed), 420.0f, 2), 1.0f / 8.0f, 0.55f);
+      Buffer whistle = tremolo(band_pass(noise(kLen, seed + 10), 950.0f, 3.0f), 1.0f / 6.0f, 0.85f);
+      return mix(std::move(rumble), whistle, 0.35f);
+    };
+    // A crowd far off: voice-band noise with a restless murmur.
+    auto crowd = [&](uint32_t seed) {
+      Buffer voices = layer({band_pass(noise(kLen, seed), 520.0f, 1.4f),
+                             gain(band_pass(noise(kLen, seed + 1), 1150.0f, 1.8f), 0.6f)});
+      return tremolo(tremolo(std::move(voices), 3.25f, 0.35f), 0.25f, 0.4f);
+    };
+    // One bed for both sides; the right side hears it 0.37 s on (the loop turned round), which
+    // is as different as a second bed to the ear and costs nothing.
+    Buffer bed = loop_crossfade(mix(wind(11), crowd(31), 0.45f), kSeam);
+    Buffer right(bed.size());
+    const size_t turn = samples_for(0.37f);
+    for (size_t i = 0; i < bed.size(); ++i) right[i] = bed[(i + turn) % bed.size()];
+    Stereo s{std::move(bed), std::move(right)};
+    std::vector<float> out =
+        make_clip("race ambience", studio::normalized(std::move(s), 0.15f))->samples();
+    return out;
   };
-  // A crowd far off: voice-band noise with a restless murmur.
-  auto crowd = [&](uint32_t seed) {
-    Buffer voices = layer({band_pass(noise(kLen, seed), 520.0f, 1.4f),
-                           gain(band_pass(noise(kLen, seed + 1), 1150.0f, 1.8f), 0.6f)});
-    return tremolo(tremolo(std::move(voices), 3.25f, 0.35f), 0.25f, 0.4f);
-  };
-  // One bed for both sides; the right side hears it 0.37 s on (the loop turned round), which
-  // is as different as a second bed to the ear and costs nothing.
-  Buffer bed = loop_crossfade(mix(wind(11), crowd(31), 0.45f), kSeam);
-  Buffer right(bed.size());
-  const size_t turn = samples_for(0.37f);
-  for (size_t i = 0; i < bed.size(); ++i) right[i] = bed[(i + turn) % bed.size()];
-  Stereo s{std::move(bed), std::move(right)};
-  return make_clip("race ambience", studio::normalized(std::move(s), 0.15f));
+  return std::make_shared<eng::AudioClip>("race ambience", 2, frames, std::move(render));
 }
 
 }  // namespace audio::makers

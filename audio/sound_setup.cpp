@@ -58,7 +58,10 @@ void assign_clips(soundManager& s) {
 }  // namespace
 
 void build_sound_manager() {
-  audio::prepare_all_clips();
+  // With a device every clip is made now, on all cores, so nothing is made while it plays.
+  // Without one (headless, tests) the songs wait until something reads their samples.
+  const eng::AudioSystem* system = eng::AudioSystem::get();
+  if (system && system->device_open()) audio::prepare_all_clips();
   eng::GameObject* root = eng::GameObject::create(audio_names::kSoundManager);
 
   eng::AudioSource& music = channel(root, audio_names::kSoundSource);

@@ -12,8 +12,9 @@ class AudioSource;
 }
 
 /// Makes the game-wide sound player (an object "soundManager" with its music, effects and
-/// coin-count channels and every clip of the game) unless one is alive. The first call also
-/// synthesizes every clip (on all cores; about a quarter of a second).
+/// coin-count channels and every clip of the game) unless one is alive. With a sound device
+/// the first call also synthesizes every clip (on all cores; about a quarter of a second);
+/// without one the songs are made only if something reads their samples.
 void ensure_sound_manager();
 /// Makes a sound player object tree whatever exists (a second copy destroys itself when
 /// created). Used by ensure_sound_manager() and by tests of the duplicate.

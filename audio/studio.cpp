@@ -206,19 +206,27 @@ Buffer bursts(const std::vector<float>& times, float length, float center_hz, fl
 
 std::shared_ptr<eng::AudioClip> song_clip(std::string name, const eng::synth::Song& song,
                                           const Room& room, float level) {
-  Stereo mixed = eng::synth::render_song(song);
-  const size_t warm = samples_for(2.0f);
-  ring(mixed, tail_of(mixed.left, warm), tail_of(mixed.right, warm), room);
-  const float p = std::max(eng::synth::peak(mixed.left), eng::synth::peak(mixed.right));
-  const float target = std::min(level, eng::synth::max_peak) * (1.0f - 1e-6f);
-  const float g = p > 0 ? target / p : 1.0f;
-  const size_t n = mixed.left.size();
-  std::vector<float> interleaved(2 * n);
-  for (size_t i = 0; i < n; ++i) {
-    interleaved[2 * i] = g * mixed.left[i];
-    interleaved[2 * i + 1] = g * mixed.right[i];
-  }
-  return std::make_shared<eng::AudioClip>(std::move(name), 2, std::move(interleaved));
+  auto render = [song, room, level] {
+    Stereo mixed = eng::synth::render_song(song);
+    const size_t warm = samples_for(2.0f);
+    ring(mixed, tail_of(mixed.left, warm), tail_of(mixed.right, warm), room);
+    const float p = std::max(eng::synth::peak(mixed.left), eng::synth::peak(mixed.right));
+    const float target = std::min(level, eng::synth::max_peak) * (1.0f - 1e-6f);
+    const float g = p > 0 ? target / p : 1.0f;
+    const size_t n = mixed.left.size();
+    std::vector<float> interleaved(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+      interleaved[2 * i] = g * mixed.left[i];
+      interleaved[2 * i + 1] = g * mixed.right[i];
+    }
+    return interleaved;
+  };
+  if (!song.loop) return std::make_shared<eng::AudioClip>(std::move(name), 2, render());
+  // A loop is exactly as long as its steps, so it can wait until something reads it.
+  const auto frames = static_cast<size_t>(
+      std::llround(eng::synth::song_steps(song) * eng::synth::step_seconds(song) *
+                   eng::AudioClip::default_rate));
+  return std::make_shared<eng::AudioClip>(std::move(name), 2, frames, std::move(render));
 }
 
 }  // namespace audio::studio

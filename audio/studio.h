@@ -51,6 +51,7 @@ Buffer bursts(const std::vector<float>& times, float length, float center_hz, fl
               uint32_t seed, float seconds);
 
 /// A looping song as a finished clip: rendered, put in `room`, its peak brought to `level`.
+/// The rendering waits until the clip's samples are first read.
 std::shared_ptr<eng::AudioClip> song_clip(std::string name, const eng::synth::Song& song,
                                           const Room& room, float level);
 

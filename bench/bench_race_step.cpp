@@ -2,10 +2,12 @@
 //   BM_RaceFixedStep       a six-racer race on the longest level (six racers, level 15), the
 //                          player on the autopilot: the whole fixed step — every component's
 //                          physics-step callback (the bikes' probes, drive, lean, the riders'
-//                          steering) and the physics world's step — timed step by step, then
-//                          the bare Box2D step of the same world with the same ground probes
-//                          (two rays a bike), step by step. Counters: the two medians (µs) and
-//                          their ratio.
+//                          steering) and the physics world's step — timed step by step, against
+//                          the bare Box2D work of the same step: Box2D's own timing of its
+//                          b2World::Step (the same world in the same state) plus the questions
+//                          the game's step asked of the world (every ray cast and circle
+//                          overlap, recorded and put straight to Box2D right after the step).
+//                          Counters: the two medians (µs), their ratio and the questions a step.
 //   BM_AutopilotRace       that race from the scene opening to the player's finish, headless:
 //                          game seconds simulated per CPU second.
 #include <benchmark/benchmark.h>
@@ -66,21 +68,24 @@ void close_race() {
 class StepStart : public eng::Component {
  public:
   Clock::time_point at;
+  std::vector<eng::Physics2D::Query> queries;  // asked during this step
 
  protected:
-  void on_fixed_update() override { at = Clock::now(); }
+  void on_fixed_update() override {
+    queries.clear();
+    at = Clock::now();
+  }
 };
 
-// Marks the end: a system added last, so it runs after the physics world's step.
+// Marks the end: a system added last, so it runs after the physics world's step. Outside
+// the timed step it then times the bare Box2D work of that step.
 class StepEnd : public eng::System {
  public:
   explicit StepEnd(StepStart& start) : start_(start) {}
-  std::vector<double> micros;
+  std::vector<double> micros, bare_micros, box2d_micros;
+  size_t asked = 0;
   bool recording = false;
-  void fixed_step(float) override {
-    if (recording)
-      micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start_.at).count());
-  }
+  void fixed_step(float) override;
 
  private:
   StepStart& start_;
@@ -99,18 +104,53 @@ struct ClosestHit : b2RayCastCallback {
   }
 };
 
-// The bikes' two ground probes a step, cast straight into Box2D.
-void bare_probes(b2World& world, const std::vector<BikeController*>& bikes) {
-  for (BikeController* b : bikes) {
-    const eng::Vec2 up = b->transform().up();
-    const float r = b->wheelradius + 0.01f;
-    for (eng::Rigidbody2D* wheel : {b->frontwheel, b->backwheel}) {
-      const eng::Vec2 from = wheel->position() - up * r;
-      const eng::Vec2 to = from - up * r;
+// Every fixture the circle touches, as the game's overlap query does.
+struct CircleHits : b2QueryCallback {
+  b2CircleShape circle;
+  int hits = 0;
+  bool ReportFixture(b2Fixture* f) override {
+    const b2Shape* shape = f->GetShape();
+    for (int32 child = 0; child < shape->GetChildCount(); ++child)
+      if (b2TestOverlap(&circle, 0, shape, child, b2Transform(b2Vec2(0, 0), b2Rot(0)),
+                        f->GetBody()->GetTransform())) {
+        ++hits;
+        break;
+      }
+    return true;
+  }
+};
+
+// One step's questions put straight to Box2D.
+void bare_queries(b2World& world, const std::vector<eng::Physics2D::Query>& queries) {
+  for (const eng::Physics2D::Query& q : queries) {
+    if (q.ray) {
       ClosestHit hit;
-      world.RayCast(&hit, b2Vec2(from.x, from.y), b2Vec2(to.x, to.y));
+      world.RayCast(&hit, b2Vec2(q.a.x, q.a.y), b2Vec2(q.b.x, q.b.y));
+    } else {
+      CircleHits hits;
+      hits.circle.m_p.Set(q.a.x, q.a.y);
+      hits.circle.m_radius = q.radius;
+      b2AABB box;
+      box.lowerBound.Set(q.a.x - q.radius, q.a.y - q.radius);
+      box.upperBound.Set(q.a.x + q.radius, q.a.y + q.radius);
+      world.QueryAABB(&hits, box);
+      benchmark::DoNotOptimize(hits.hits);
     }
   }
+}
+
+void StepEnd::fixed_step(float) {
+  if (!recording) return;
+  const Clock::time_point end = Clock::now();
+  micros.push_back(std::chrono::duration<double, std::micro>(end - start_.at).count());
+  b2World& world = eng::PhysicsWorld::get()->b2_world();
+  const double box2d_step = 1000.0 * world.GetProfile().step;  // ms → µs
+  const Clock::time_point t0 = Clock::now();
+  bare_queries(world, start_.queries);
+  const double queries = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+  bare_micros.push_back(box2d_step + queries);
+  box2d_micros.push_back(box2d_step);
+  asked += start_.queries.size();
 }
 
 void BM_RaceFixedStep(benchmark::State& state) {
@@ -143,25 +183,23 @@ void BM_RaceFixedStep(benchmark::State& state) {
 
   for (auto _ : state) {
     end->micros.clear();
+    end->bare_micros.clear();
+    end->box2d_micros.clear();
+    end->asked = 0;
     end->recording = true;
+    eng::Physics2D::record_queries(&start.queries);
     for (int i = 0; i < kSteps; ++i) eng::Engine::get().frame(eng::Time::fixed_delta_time);
+    eng::Physics2D::record_queries(nullptr);
     end->recording = false;
 
-    b2World& world = eng::PhysicsWorld::get()->b2_world();
-    std::vector<double> bare;
-    bare.reserve(kSteps);
-    for (int i = 0; i < kSteps; ++i) {
-      const Clock::time_point t0 = Clock::now();
-      bare_probes(world, bikes);
-      world.Step(eng::Time::fixed_delta_time, eng::Physics2D::kVelocityIterations,
-                 eng::Physics2D::kPositionIterations);
-      bare.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-    }
-    const double full = median(end->micros), raw = median(bare);
+    const double full = median(end->micros), raw = median(end->bare_micros);
     state.counters["full_step_median_us"] = full;
     state.counters["bare_step_median_us"] = raw;
+    state.counters["box2d_step_median_us"] = median(end->box2d_micros);
     state.counters["ratio"] = raw > 0 ? full / raw : 0;
     state.counters["bikes"] = static_cast<double>(bikes.size());
+    state.counters["queries_per_step"] =
+        end->micros.empty() ? 0 : static_cast<double>(end->asked) / end->micros.size();
   }
   close_race();
 }

@@ -9,10 +9,17 @@
 
 namespace {
 
+// A clip with its samples made (a song's wait until read).
+std::shared_ptr<eng::AudioClip> made(audio::ClipId id) {
+  std::shared_ptr<eng::AudioClip> c = audio::synthesize(id);
+  c->render();
+  return c;
+}
+
 void BM_SynthesizeClip(benchmark::State& state) {
   const auto id = static_cast<audio::ClipId>(state.range(0));
   state.SetLabel(audio::clip_catalogue()[static_cast<size_t>(state.range(0))].name);
-  for (auto _ : state) benchmark::DoNotOptimize(audio::synthesize(id));
+  for (auto _ : state) benchmark::DoNotOptimize(made(id));
 }
 BENCHMARK(BM_SynthesizeClip)
     ->DenseRange(static_cast<int>(audio::ClipId::menu_music),
@@ -29,8 +36,8 @@ void BM_SynthesizeEveryClipOnAllCores(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<std::future<std::shared_ptr<eng::AudioClip>>> jobs;
     for (int i = 0; i < n; ++i)
-      jobs.push_back(std::async(std::launch::async,
-                                [i] { return audio::synthesize(static_cast<audio::ClipId>(i)); }));
+      jobs.push_back(
+          std::async(std::launch::async, [i] { return made(static_cast<audio::ClipId>(i)); }));
     for (auto& j : jobs) benchmark::DoNotOptimize(j.get());
   }
 }

@@ -11,6 +11,26 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples,
       channels_(channels),
       sample_rate_(sample_rate),
       samples_(std::move(samples)) {
+  check_format();
+  if (channels_ == 2 && samples_.size() % 2 != 0) {
+    error_log("AudioClip '" + name_ + "': odd stereo sample count, last sample dropped");
+    samples_.pop_back();
+  }
+  frames_ = samples_.size() / static_cast<size_t>(channels_);
+}
+
+AudioClip::AudioClip(std::string name, int channels, size_t frames, Render render, int sample_rate)
+    : name_(std::move(name)),
+      channels_(channels),
+      sample_rate_(sample_rate),
+      frames_(frames),
+      lazy_(true),
+      render_(std::move(render)),
+      pending_(true) {
+  check_format();
+}
+
+void AudioClip::check_format() {
   if (channels_ != 1 && channels_ != 2) {
     error_log("AudioClip '" + name_ + "': " + std::to_string(channels_) +
               " channels, treated as mono");
@@ -21,15 +41,24 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples,
               ", treated as 44100 Hz");
     sample_rate_ = default_rate;
   }
-  if (channels_ == 2 && samples_.size() % 2 != 0) {
-    error_log("AudioClip '" + name_ + "': odd stereo sample count, last sample dropped");
-    samples_.pop_back();
+}
+
+void AudioClip::finish_render() const {
+  std::vector<float> made = render_ ? render_() : std::vector<float>{};
+  render_ = nullptr;  // whatever the maker held is not needed again
+  const size_t want = frames_ * static_cast<size_t>(channels_);
+  if (made.size() != want) {
+    error_log("AudioClip '" + name_ + "': made " + std::to_string(made.size()) +
+              " samples for a clip of " + std::to_string(want) + ", fitted to its length");
+    made.resize(want, 0.0f);
   }
+  samples_ = std::move(made);
+  pending_ = false;
 }
 
 float AudioClip::peak() const {
   float p = 0;
-  for (float s : samples_) p = std::max(p, std::fabs(s));
+  for (float s : samples()) p = std::max(p, std::fabs(s));
   return p;
 }
 

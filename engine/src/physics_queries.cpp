@@ -23,6 +23,8 @@ constexpr float kLongestRay = 1.0e5f;
 // a surface up to this far behind their origin as hit at distance 0.
 constexpr float kRayLeadIn = 0.04f;
 
+std::vector<Physics2D::Query>* recorded = nullptr;
+
 bool accepts(const b2Fixture* f, uint32_t layer_mask, bool hit_triggers) {
   const Collider2D* c = collider_of(f);
   if (!c || !c->game_object()) return false;
@@ -97,6 +99,7 @@ std::vector<Collider2D*> overlap(Vec2 center, float radius, uint32_t mask, bool 
       radius <= 0)
     return {};
   w->sync(true);
+  if (recorded) recorded->push_back({false, center, center, radius});
   CircleOverlap cb(center, radius, mask, triggers, first_only);
   w->b2_world().QueryAABB(&cb, cb.box());
   return std::move(cb.found);
@@ -126,6 +129,7 @@ RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, uin
   w->sync(true);
   ClosestRay cb(layer_mask, hit_triggers);
   const Vec2 start = origin - dir * kRayLeadIn;
+  if (recorded) recorded->push_back({true, start, origin + dir * length, 0});
   w->b2_world().RayCast(&cb, to_b2(start), to_b2(origin + dir * length));
   if (!cb.hit) return out;
   out.collider = collider_of(cb.hit);
@@ -136,6 +140,8 @@ RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, uin
   out.fraction = std::isfinite(distance) ? out.distance / distance : 0.0f;
   return out;
 }
+
+void Physics2D::record_queries(std::vector<Query>* log) { recorded = log; }
 
 Collider2D* Physics2D::overlap_circle(Vec2 center, float radius, uint32_t layer_mask,
                                       bool hit_triggers) {

@@ -233,6 +233,42 @@ TEST(SynthFilters, PassTheirBandAndCutTheOther) {
 }
 
 // A few of the kind of clips the game is made of, built only from the public parts.
+// A clip made on first read: its length is known before, the maker runs once whoever reads
+// first, and samples of another length are fitted to the clip with an error line.
+TEST(LazyClip, IsMadeOnceOnFirstReadAndKeepsItsLength) {
+  struct Case {
+    size_t made_frames;
+    bool fitted;
+  };
+  for (const Case c : {Case{100, false}, Case{60, true}, Case{140, true}}) {
+    int runs = 0;
+    auto clip = std::make_shared<eng::AudioClip>("lazy", 2, size_t{100}, [&] {
+      ++runs;
+      return std::vector<float>(2 * c.made_frames, 0.25f);
+    });
+    EXPECT_FALSE(clip->rendered());
+    EXPECT_EQ(clip->frames(), 100u);
+    EXPECT_NEAR(clip->length(), 100.0 / eng::AudioClip::default_rate, 1e-12);
+    EXPECT_EQ(runs, 0) << "asking the length makes nothing";
+
+    testing::internal::CaptureStderr();
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) readers.emplace_back([&] { (void)clip->peak(); });
+    for (auto& t : readers) t.join();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(clip->rendered());
+    ASSERT_EQ(clip->samples().size(), 200u);
+    EXPECT_EQ(err.find("fitted") != std::string::npos, c.fitted) << err;
+    const size_t kept = std::min<size_t>(c.made_frames, 100);
+    EXPECT_FLOAT_EQ(clip->sample(kept - 1, 1), 0.25f);
+    if (c.made_frames < 100) {
+      EXPECT_FLOAT_EQ(clip->sample(99, 0), 0.0f) << "padded with silence";
+    }
+  }
+}
+
 TEST(SynthClips, AreAudibleBelowFullScaleAndAsLongAsBuilt) {
   using namespace synth;
   struct Case {

@@ -55,6 +55,22 @@ TEST_F(SoundClipsTest, EveryClipSoundsStaysBelowFullScaleAndHasItsLength) {
   }
 }
 
+// A run without a sound device never plays the songs' samples, so they are made only when
+// read, and then exactly as long as the clip said beforehand.
+TEST(SoundSongs, WaitUntilReadAndComeOutAsLongAsTheySaid) {
+  for (const audio::ClipInfo& info : audio::clip_catalogue()) {
+    if (info.use != audio::ClipUse::music) continue;
+    SCOPED_TRACE(info.name);
+    const auto c = audio::synthesize(info.id);
+    EXPECT_FALSE(c->rendered());
+    const size_t frames = c->frames();
+    testing::internal::CaptureStderr();
+    c->render();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(c->samples().size(), frames * 2);
+  }
+}
+
 TEST_F(SoundClipsTest, AClipIsMadeOnceAndSharedAfterwards) {
   EXPECT_EQ(audio::clip(audio::ClipId::snow_music), audio::clip(audio::ClipId::snow_music));
   EXPECT_EQ(audio::engine_note_clip(), audio::clip(audio::ClipId::engine_note));

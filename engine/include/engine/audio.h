@@ -8,9 +8,12 @@
 // device (opened through SDL2_mixer) only renders that state: our own mixer runs in the
 // mixer's music hook and follows what the game thread last published, ramping volume and
 // pitch changes so they never click. Time scale does not pause sources; the game pauses them.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,40 +25,71 @@ namespace eng {
 /// PCM audio held in memory: mono or stereo float samples (-1..1), interleaved when stereo,
 /// 44100 Hz unless stated otherwise. Made by the synth (engine/synth.h) and shared between
 /// sources with std::shared_ptr. A clip is immutable once made, so the mixer thread can read
-/// it while the game plays it.
+/// it while the game plays it. A long clip may be made on first read (its length is known
+/// before): make it before the device plays it (render()), so the mixer never waits on it.
 class AudioClip {
  public:
   static constexpr int default_rate = 44100;  ///< Hz
+
+  /// Makes the samples of a clip whose length is known before it is made.
+  using Render = std::function<std::vector<float>()>;
 
   /// Takes the samples (interleaved L R when `channels` is 2). A channel count other than 1
   /// or 2 is treated as mono, a rate <= 0 as 44100 Hz, and a trailing half stereo frame is
   /// dropped; each logs one error line.
   AudioClip(std::string name, int channels, std::vector<float> samples,
             int sample_rate = default_rate);
+  /// A clip `frames` long whose samples are made by `render` the first time they are read
+  /// (or on render()). A long song that a run without a sound device never plays is then
+  /// never made. Samples of another length are cut or padded with silence to `frames`, with
+  /// one error line.
+  AudioClip(std::string name, int channels, size_t frames, Render render,
+            int sample_rate = default_rate);
+
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& name() const { return name_; }
   /// 1 (mono) or 2 (stereo).
   int channels() const { return channels_; }
   /// Samples per second per channel.
   int sample_rate() const { return sample_rate_; }
-  /// Sample frames (one sample per channel each).
-  size_t frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+  /// Sample frames (one sample per channel each); known without making the samples.
+  size_t frames() const { return frames_; }
   /// Length in seconds.
   double length() const { return static_cast<double>(frames()) / sample_rate_; }
   /// Every sample, interleaved when stereo.
-  const std::vector<float>& samples() const { return samples_; }
+  const std::vector<float>& samples() const {
+    render();
+    return samples_;
+  }
   /// One sample; channel 1 of a mono clip reads channel 0. No bounds check.
   float sample(size_t frame, int channel) const {
+    render();
     return samples_[frame * channels_ + (channels_ == 2 ? channel : 0)];
   }
   /// The largest absolute sample (0 for silence).
   float peak() const;
+  /// Makes the samples now if they are not made yet; safe from several threads at once.
+  void render() const {
+    if (lazy_) std::call_once(rendered_, [this] { finish_render(); });
+  }
+  /// Whether the samples exist (always, for a clip made from its samples).
+  bool rendered() const { return !pending_; }
 
  private:
+  void check_format();
+  void finish_render() const;
+
   std::string name_;
   int channels_ = 1;
   int sample_rate_ = default_rate;
-  std::vector<float> samples_;
+  size_t frames_ = 0;
+  bool lazy_ = false;
+  mutable std::vector<float> samples_;
+  mutable Render render_;
+  mutable std::once_flag rendered_;
+  mutable std::atomic<bool> pending_{false};
 };
 
 /// The master volume of everything the game plays (the listener's ears). Class-wide; the

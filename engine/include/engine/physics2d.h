@@ -36,6 +36,16 @@ class Physics2D {
                                                      uint32_t layer_mask = kAllLayers,
                                                      bool hit_triggers = false);
 
+  /// A question asked of the world: a ray from `a` to `b`, or a circle at `a` of `radius`.
+  struct Query {
+    bool ray = true;
+    Vec2 a, b;
+    float radius = 0;
+  };
+  /// For measurements: while set, every ray cast and circle overlap that reaches the world is
+  /// appended to `log` (nullptr stops it). Costs nothing when unset.
+  static void record_queries(std::vector<Query>* log);
+
   /// Makes two colliders pass through each other (triggers included), or touch again.
   /// Lasts until either is destroyed.
   static void ignore_collision(Collider2D* a, Collider2D* b, bool ignore = true);
