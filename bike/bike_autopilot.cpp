@@ -97,15 +97,23 @@ bool BikeAutopilot::predict_landing(float& x, float& t) const {
   eng::Vec2 p = body->position() - eng::Vec2{0, 0.8f};  // about the wheels' bottom
   eng::Vec2 v = body->velocity();
   const float g = eng::Physics2D::gravity().y * body->gravity_scale();
-  constexpr float dt = 0.05f;
+  // Follow the flight in short chords and ask along each where it first meets the ground.
+  constexpr float dt = 0.1f;
   for (t = 0; t < 4; t += dt) {
-    p += v * dt;
+    const eng::Vec2 next = p + v * dt + eng::Vec2{0, 0.5f * g * dt * dt};
     v.y += g * dt;
-    float gy = 0;
-    if (ground_at(p.x, p.y + kProbeHeight, gy) && p.y <= gy) {
-      x = p.x;
-      return true;
+    const eng::Vec2 chord = next - p;
+    const float length = chord.length();
+    if (length > 0) {
+      const eng::RaycastHit2D h =
+          eng::Physics2D::raycast(p, chord, length, BikeController::probe_layers());
+      if (h) {
+        x = h.point.x;
+        t += dt * std::clamp(h.distance / length, 0.0f, 1.0f);
+        return true;
+      }
     }
+    p = next;
   }
   x = p.x;
   return false;

@@ -6,6 +6,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_input_field.h"
+#include "engine/ui_layout_group.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_scroll_view.h"
 #include "engine/ui_text.h"
@@ -81,18 +82,32 @@ UiSystem::~UiSystem() {
 
 UiSystem* UiSystem::get() { return g_ui; }
 
-void UiSystem::refresh_canvases() {
+void UiSystem::refresh_canvases() const {
   for (Canvas* c : Canvas::top_first()) c->refresh();
+  stale_ = false;
 }
 
 const UiNode* UiSystem::hit(Vec2 px) const {
+  if (stale_) refresh_canvases();
   for (Canvas* c : Canvas::top_first())
     if (const UiNode* n = c->hit_test(px)) return n;
   return nullptr;
 }
 
 void UiSystem::begin_frame() {
-  refresh_canvases();
+  // Layout runs every frame (game code and scripts read where elements are); the hit-test
+  // lists only when a touch went down, moved or lifted, or when something asks what is under
+  // a pixel. Drawing builds its own list.
+  bool touched = false;
+  if (Input* in = Input::get(); in && use_input)
+    for (const Touch& t : in->touches()) touched = touched || t.phase != TouchPhase::stationary;
+  if (touched) {
+    refresh_canvases();
+  } else {
+    for (Canvas* c : Canvas::top_first())
+      if (GameObject* o = c->game_object()) LayoutGroup::layout_tree(o);
+    stale_ = true;
+  }
   if (use_input) route_input();
 }
 

@@ -93,7 +93,7 @@ void World::enable_component(Component* c) {
   }
   if (c->enabled_ && !c->live_enabled_) {
     c->live_enabled_ = true;
-    if (!c->in_live_) {
+    if (!c->in_live_ && c->idle_phases_ != Component::kIdleAll) {
       if (!live_.empty() && live_.back()->seq_ > c->seq_) live_unsorted_ = true;
       c->in_live_ = true;
       live_.push_back(c);
@@ -288,7 +288,11 @@ void World::run_fixed_update() {
   size_t n = live_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
-    if (c->started_ && c->live_enabled_ && c->is_active_and_enabled()) c->on_fixed_update();
+    if (!(c->idle_phases_ & Component::kIdleFixed) && c->started_ && c->live_enabled_ &&
+        c->is_active_and_enabled()) {
+      c->on_fixed_update();
+      if (c->idle_phases_ == Component::kIdleAll) ++live_stale_;  // nothing to call any more
+    }
   }
 }
 
@@ -297,7 +301,11 @@ void World::run_update() {
   size_t n = live_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
-    if (c->started_ && c->live_enabled_ && c->is_active_and_enabled()) c->on_update();
+    if (!(c->idle_phases_ & Component::kIdleUpdate) && c->started_ && c->live_enabled_ &&
+        c->is_active_and_enabled()) {
+      c->on_update();
+      if (c->idle_phases_ == Component::kIdleAll) ++live_stale_;  // nothing to call any more
+    }
   }
 }
 
@@ -306,14 +314,18 @@ void World::run_late_update() {
   size_t n = live_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
-    if (c->started_ && c->live_enabled_ && c->is_active_and_enabled()) c->on_late_update();
+    if (!(c->idle_phases_ & Component::kIdleLate) && c->started_ && c->live_enabled_ &&
+        c->is_active_and_enabled()) {
+      c->on_late_update();
+      if (c->idle_phases_ == Component::kIdleAll) ++live_stale_;  // nothing to call any more
+    }
   }
 }
 
 void World::tidy_live() {
   if (!live_unsorted_ && live_stale_ < 64) return;
   std::erase_if(live_, [](Component* c) {
-    bool gone = c->destroyed_ || !c->live_enabled_;
+    bool gone = c->destroyed_ || !c->live_enabled_ || c->idle_phases_ == Component::kIdleAll;
     if (gone) c->in_live_ = false;
     return gone;
   });

@@ -64,9 +64,11 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void on_create() {}
   virtual void on_enable() {}
   virtual void on_start() {}
-  virtual void on_fixed_update() {}
-  virtual void on_update() {}
-  virtual void on_late_update() {}
+  // The three per-frame callbacks: a component that keeps the empty one is not called for
+  // that phase again (the first call tells the engine so).
+  virtual void on_fixed_update() { idle_phases_ |= kIdleFixed; }
+  virtual void on_update() { idle_phases_ |= kIdleUpdate; }
+  virtual void on_late_update() { idle_phases_ |= kIdleLate; }
   virtual void on_disable() {}
   virtual void on_destroy() {}
   virtual void on_trigger_enter(Collider2D& /*other*/) {}
@@ -87,8 +89,10 @@ class Component : public std::enable_shared_from_this<Component> {
   bool destroyed_ = false;
   bool pending_destroy_ = false;
   bool awaiting_start_ = false;  // in the world's list of components yet to start
-  bool in_live_ = false;         // in the world's list of enabled components
+  bool in_live_ = false;         // in the world's list of enabled components with callbacks
   uint64_t seq_ = 0;             // creation order
+  static constexpr uint8_t kIdleFixed = 1, kIdleUpdate = 2, kIdleLate = 4, kIdleAll = 7;
+  uint8_t idle_phases_ = 0;  // phases whose callback this component leaves empty
   std::vector<std::pair<std::string, std::function<void()>>> operations_;
 };
 

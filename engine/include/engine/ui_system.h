@@ -85,13 +85,16 @@ class UiSystem : public System {
     bool dragging = false;
   };
   const UiNode* hit(Vec2 px) const;
-  void refresh_canvases();
+  // Lays out every canvas and rebuilds its hit-test list.
+  void refresh_canvases() const;
   void route_input();
   void handle_keys();
 
   std::unordered_map<int, TouchState> touches_;
   std::weak_ptr<Component> focused_;
   bool routing_ = false;  // inside route_input: canvases are fresh
+  // The hit-test lists were not rebuilt this frame (no touch needed them); a query rebuilds.
+  mutable bool stale_ = true;
 };
 
 }  // namespace eng
