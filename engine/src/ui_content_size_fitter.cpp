@@ -1,10 +1,14 @@
 #include "engine/ui_content_size_fitter.h"
 
 #include "engine/object.h"
+#include "engine/ui_layout_group.h"
 #include "engine/ui_layout_element.h"
 #include "engine/ui_rect_transform.h"
 
 namespace eng {
+
+void ContentSizeFitter::on_enable() { LayoutGroup::count_live(1); }
+void ContentSizeFitter::on_disable() { LayoutGroup::count_live(-1); }
 
 void ContentSizeFitter::apply() {
   GameObject* o = game_object();

@@ -75,7 +75,7 @@ void group_pass(GameObject* o, const RectTransform* rt, Vec2 parent_size) {
 }  // namespace
 
 void LayoutGroup::layout_tree(GameObject* root) {
-  if (!root || !root->active_in_hierarchy()) return;
+  if (live_count() <= 0 || !root || !root->active_in_hierarchy()) return;
   // The size of the rect the root sits in (unused for a canvas, which has its own).
   Vec2 parent{};
   if (const RectTransform* rt = root->get_component<RectTransform>()) {

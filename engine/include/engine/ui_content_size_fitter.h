@@ -17,6 +17,10 @@ class ContentSizeFitter : public Component {
   void apply();
   /// apply() for an element whose parent rect size is known (canvas units).
   void apply_for(Vec2 parent_size);
+
+ protected:
+  void on_enable() override;
+  void on_disable() override;
 };
 
 }  // namespace eng

@@ -45,9 +45,15 @@ class LayoutGroup : public Component {
   /// Lays out a whole branch: size fitters from the leaves up, then groups from the top
   /// down (a group sizes its children before their own groups place theirs).
   static void layout_tree(GameObject* root);
+  /// Layout groups and content size fitters enabled on active objects: with none, a layout
+  /// pass has nothing to do and returns at once. Fitters count themselves in (`change`).
+  static int live_count() { return live_; }
+  static void count_live(int change) { live_ += change; }
 
  protected:
   explicit LayoutGroup(int axis) : axis_(axis) {}
+  void on_enable() override { count_live(1); }
+  void on_disable() override { count_live(-1); }
   /// This group's current size (walks up the hierarchy once).
   Vec2 own_size() const;
   /// The children this group places, in order.
@@ -55,6 +61,7 @@ class LayoutGroup : public Component {
 
  private:
   int axis_;
+  static inline int live_ = 0;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
