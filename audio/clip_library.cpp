@@ -103,7 +103,13 @@ std::atomic<int> made_count{0};
 void make(size_t i) {
   Slot& slot = slots()[i];
   std::call_once(slot.once, [&] {
-    slot.clip = entries()[i].make();
+    const Entry& e = entries()[i];
+    // A song knows its length before it is rendered; an effect is made whole the first time
+    // something asks about it (a run without a sound device plays few of them).
+    if (e.info.use == ClipUse::music)
+      slot.clip = e.make();
+    else
+      slot.clip = std::make_shared<eng::AudioClip>(e.info.name, e.make);
     ++made_count;
   });
 }

@@ -30,6 +30,13 @@ AudioClip::AudioClip(std::string name, int channels, size_t frames, Render rende
   check_format();
 }
 
+AudioClip::AudioClip(std::string name, Make make)
+    : name_(std::move(name)),
+      lazy_(true),
+      format_known_(false),
+      make_(std::move(make)),
+      pending_(true) {}
+
 void AudioClip::check_format() {
   if (channels_ != 1 && channels_ != 2) {
     error_log("AudioClip '" + name_ + "': " + std::to_string(channels_) +
@@ -44,6 +51,30 @@ void AudioClip::check_format() {
 }
 
 void AudioClip::finish_render() const {
+  if (!format_known_) {
+    std::shared_ptr<AudioClip> made = make_ ? make_() : nullptr;
+    make_ = nullptr;
+    if (made) {
+      made->render();
+      channels_ = made->channels_;
+      sample_rate_ = made->sample_rate_;
+      frames_ = made->frames_;
+      // A clip nobody else holds gives its samples up; a shared one is copied.
+      if (made.use_count() == 1) {
+        samples_ = std::move(made->samples_);
+      } else {
+        samples_ = made->samples_;
+      }
+    } else {
+      error_log("AudioClip '" + name_ + "': its maker made nothing, one second of silence");
+      channels_ = 1;
+      sample_rate_ = default_rate;
+      frames_ = static_cast<size_t>(default_rate);
+      samples_.assign(frames_, 0.0f);
+    }
+    pending_ = false;
+    return;
+  }
   std::vector<float> made = render_ ? render_() : std::vector<float>{};
   render_ = nullptr;  // whatever the maker held is not needed again
   const size_t want = frames_ * static_cast<size_t>(channels_);

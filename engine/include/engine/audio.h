@@ -25,8 +25,9 @@ namespace eng {
 /// PCM audio held in memory: mono or stereo float samples (-1..1), interleaved when stereo,
 /// 44100 Hz unless stated otherwise. Made by the synth (engine/synth.h) and shared between
 /// sources with std::shared_ptr. A clip is immutable once made, so the mixer thread can read
-/// it while the game plays it. A long clip may be made on first read (its length is known
-/// before): make it before the device plays it (render()), so the mixer never waits on it.
+/// it while the game plays it. A clip may also be made on first use (a long song whose length
+/// is known before, or any clip whose making waits until something asks about it): make it
+/// before the device plays it (render()), so the mixer never waits on it.
 class AudioClip {
  public:
   static constexpr int default_rate = 44100;  ///< Hz
@@ -45,19 +46,35 @@ class AudioClip {
   /// one error line.
   AudioClip(std::string name, int channels, size_t frames, Render render,
             int sample_rate = default_rate);
+  /// Makes a whole clip later (its channels, rate and samples).
+  using Make = std::function<std::shared_ptr<AudioClip>()>;
+  /// A clip made by `make` the first time anything but its name is asked (a sound a run may
+  /// never play costs nothing). A maker that returns nothing gives one second of silence,
+  /// with one error line.
+  AudioClip(std::string name, Make make);
 
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& name() const { return name_; }
   /// 1 (mono) or 2 (stereo).
-  int channels() const { return channels_; }
+  int channels() const {
+    if (!format_known_) render();
+    return channels_;
+  }
   /// Samples per second per channel.
-  int sample_rate() const { return sample_rate_; }
-  /// Sample frames (one sample per channel each); known without making the samples.
-  size_t frames() const { return frames_; }
+  int sample_rate() const {
+    if (!format_known_) render();
+    return sample_rate_;
+  }
+  /// Sample frames (one sample per channel each); known without making the samples when
+  /// the clip was given its length.
+  size_t frames() const {
+    if (!format_known_) render();
+    return frames_;
+  }
   /// Length in seconds.
-  double length() const { return static_cast<double>(frames()) / sample_rate_; }
+  double length() const { return static_cast<double>(frames()) / sample_rate(); }
   /// Every sample, interleaved when stereo.
   const std::vector<float>& samples() const {
     render();
@@ -82,12 +99,15 @@ class AudioClip {
   void finish_render() const;
 
   std::string name_;
-  int channels_ = 1;
-  int sample_rate_ = default_rate;
-  size_t frames_ = 0;
+  // Set once: at construction, or on the making of a clip made whole later.
+  mutable int channels_ = 1;
+  mutable int sample_rate_ = default_rate;
+  mutable size_t frames_ = 0;
   bool lazy_ = false;
+  bool format_known_ = true;  // false: channels, rate and length come with the making
   mutable std::vector<float> samples_;
   mutable Render render_;
+  mutable Make make_;
   mutable std::once_flag rendered_;
   mutable std::atomic<bool> pending_{false};
 };
