@@ -269,6 +269,28 @@ TEST(LazyClip, IsMadeOnceOnFirstReadAndKeepsItsLength) {
   }
 }
 
+// A clip made whole later: its name costs nothing, the first question about its format makes
+// it once, and a maker that fails leaves a second of silence rather than a broken clip.
+TEST(LazyClip, MadeWholeOnTheFirstQuestionAboutIt) {
+  int runs = 0;
+  eng::AudioClip later("later", [&] {
+    ++runs;
+    return std::make_shared<eng::AudioClip>("made", 2, std::vector<float>(2 * 441, 0.5f));
+  });
+  EXPECT_EQ(later.name(), "later");
+  EXPECT_EQ(runs, 0);
+  EXPECT_NEAR(later.length(), 0.01, 1e-9);
+  EXPECT_EQ(later.channels(), 2);
+  EXPECT_FLOAT_EQ(later.sample(440, 1), 0.5f);
+  EXPECT_EQ(runs, 1);
+
+  eng::AudioClip failed("failed", [] { return std::shared_ptr<eng::AudioClip>(); });
+  testing::internal::CaptureStderr();
+  EXPECT_NEAR(failed.length(), 1.0, 1e-9);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("made nothing"), std::string::npos);
+  EXPECT_EQ(failed.peak(), 0.0f);
+}
+
 TEST(SynthClips, AreAudibleBelowFullScaleAndAsLongAsBuilt) {
   using namespace synth;
   struct Case {
