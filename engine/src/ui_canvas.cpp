@@ -97,8 +97,12 @@ void Canvas::on_disable() {
   draw_nodes_.clear();
 }
 
-void Canvas::refresh() {
+void Canvas::lay_out() {
   if (GameObject* o = game_object()) LayoutGroup::layout_tree(o);
+}
+
+void Canvas::refresh() {
+  lay_out();
   build_nodes(false);
 }
 
@@ -199,7 +203,7 @@ const UiNode* Canvas::hit_test(Vec2 px) const {
 }
 
 void Canvas::draw_screen(DrawList& list) {
-  if (GameObject* o = game_object()) LayoutGroup::layout_tree(o);
+  lay_out();
   build_nodes(true);
   UiPainter painter(list);
   for (const UiNode& n : draw_nodes_) {

@@ -6,7 +6,6 @@
 #include "engine/ui_button.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_input_field.h"
-#include "engine/ui_layout_group.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_scroll_view.h"
 #include "engine/ui_text.h"
@@ -104,8 +103,7 @@ void UiSystem::begin_frame() {
   if (touched) {
     refresh_canvases();
   } else {
-    for (Canvas* c : Canvas::top_first())
-      if (GameObject* o = c->game_object()) LayoutGroup::layout_tree(o);
+    for (Canvas* c : Canvas::top_first()) c->lay_out();
     stale_ = true;
   }
   if (use_input) route_input();

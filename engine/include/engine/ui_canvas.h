@@ -62,9 +62,11 @@ class Canvas : public ScreenDrawable {
   /// Canvas frame (origin bottom-left of the canvas rect, y up, canvas units) to pixels.
   Affine2 root_matrix() const;
 
-  /// Runs layout groups and size fitters below the canvas and rebuilds the draw order for
-  /// the current screen. The UI system calls it each frame before routing taps, and drawing
-  /// calls it again; call it yourself to read positions of a freshly built page.
+  /// Runs layout groups and size fitters below the canvas (every frame, and before drawing).
+  void lay_out();
+  /// lay_out() and a rebuilt hit-test order for the current screen. The UI system calls it
+  /// on frames where a touch needs it and before answering what is under a pixel; call it
+  /// yourself to read positions of a freshly built page.
   void refresh();
   /// The elements found by the last refresh, in draw order.
   const std::vector<UiNode>& nodes() const { return nodes_; }
