@@ -283,44 +283,24 @@ void World::run_starts() {
   });
 }
 
-void World::run_fixed_update() {
+void World::run_phase(void (Component::*callback)(), uint8_t idle_bit) {
   tidy_live();
   size_t n = live_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
-    if (!(c->idle_phases_ & Component::kIdleFixed) && c->started_ && c->live_enabled_ &&
+    if (!(c->idle_phases_ & idle_bit) && c->started_ && c->live_enabled_ &&
         c->is_active_and_enabled()) {
-      c->on_fixed_update();
+      (c->*callback)();
       if (c->idle_phases_ == Component::kIdleAll) ++live_stale_;  // nothing to call any more
     }
   }
 }
 
-void World::run_update() {
-  tidy_live();
-  size_t n = live_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (!(c->idle_phases_ & Component::kIdleUpdate) && c->started_ && c->live_enabled_ &&
-        c->is_active_and_enabled()) {
-      c->on_update();
-      if (c->idle_phases_ == Component::kIdleAll) ++live_stale_;  // nothing to call any more
-    }
-  }
-}
+void World::run_fixed_update() { run_phase(&Component::on_fixed_update, Component::kIdleFixed); }
 
-void World::run_late_update() {
-  tidy_live();
-  size_t n = live_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (!(c->idle_phases_ & Component::kIdleLate) && c->started_ && c->live_enabled_ &&
-        c->is_active_and_enabled()) {
-      c->on_late_update();
-      if (c->idle_phases_ == Component::kIdleAll) ++live_stale_;  // nothing to call any more
-    }
-  }
-}
+void World::run_update() { run_phase(&Component::on_update, Component::kIdleUpdate); }
+
+void World::run_late_update() { run_phase(&Component::on_late_update, Component::kIdleLate); }
 
 void World::tidy_live() {
   if (!live_unsorted_ && live_stale_ < 64) return;

@@ -109,6 +109,8 @@ class World {
   size_t live_stale_ = 0;
   uint64_t next_seq_ = 0;
   void tidy_live();
+  // One per-frame or per-step phase over the live components.
+  void run_phase(void (Component::*callback)(), uint8_t idle_bit);
   std::vector<GameObject*> pending_activation_;
   std::vector<GameObject*> destroy_queue_;
   std::vector<Component*> component_destroy_queue_;
