@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/input.h"
@@ -13,12 +14,35 @@ namespace eng {
 namespace {
 constexpr float kAxisFullScale = 32767.0f;
 
+bool same_name(std::string_view a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i]; ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return i == a.size() && !b[i];
+}
+
+// SDL's names ("a", "dpleft", "righttrigger"), matched without regard to case. Bindings ask
+// every frame, so this walks SDL's own table instead of copying the name into a string.
 SDL_GameControllerButton button_named(std::string_view name) {
-  return SDL_GameControllerGetButtonFromString(std::string(name).c_str());
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+    const auto button = static_cast<SDL_GameControllerButton>(b);
+    if (const char* n = SDL_GameControllerGetStringForButton(button); n && same_name(name, n))
+      return button;
+  }
+  return SDL_CONTROLLER_BUTTON_INVALID;
 }
 
 SDL_GameControllerAxis axis_named(std::string_view name) {
-  return SDL_GameControllerGetAxisFromString(std::string(name).c_str());
+  if (!name.empty() && (name[0] == '+' || name[0] == '-'))
+    name.remove_prefix(1);  // as SDL reads it
+  for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
+    const auto axis = static_cast<SDL_GameControllerAxis>(a);
+    if (const char* n = SDL_GameControllerGetStringForAxis(axis); n && same_name(name, n))
+      return axis;
+  }
+  return SDL_CONTROLLER_AXIS_INVALID;
 }
 }  // namespace
 

@@ -58,8 +58,8 @@ void Input::apply_key(const Event& e) {
 }
 
 SDL_Scancode Input::scancode_for(std::string_view name) const {
+  if (auto it = key_names_.find(name); it != key_names_.end()) return it->second;
   std::string n(name);
-  if (auto it = key_names_.find(n); it != key_names_.end()) return it->second;
   SDL_Scancode sc = SDL_SCANCODE_UNKNOWN;
   // A key name means the key that carries that label on the current layout ("A" on an AZERTY
   // keyboard is where Q is on QWERTY); names SDL only knows as scancodes come next.

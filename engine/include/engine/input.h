@@ -250,7 +250,12 @@ class Input : public System {
   std::array<uint8_t, SDL_NUM_SCANCODES> keys_{};
   std::array<uint8_t, SDL_NUM_SCANCODES> presses_{};
   std::string text_;
-  mutable std::unordered_map<std::string, SDL_Scancode> key_names_;
+  // Looked up by string_view without making a string (bindings ask every frame).
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  mutable std::unordered_map<std::string, SDL_Scancode, NameHash, std::equal_to<>> key_names_;
   mutable std::unordered_set<std::string> unknown_names_;
 
   std::vector<SDL_GameController*> pads_;
