@@ -236,6 +236,9 @@ class BikeController : public eng::Component {
   bool crash_detected();
   void throw_rider();
   void catch_rider();
+  // Stops the hidden bike where it broke and takes it out of the physics world (on), or
+  // puts it back in (off).
+  void hold_still(bool on);
   void put_back_level(eng::Vec3 where);
   float tipped_time_ = 0;                    // seconds lying tipped over and still
   bool fell_off_ = false;                    // this crash is a fall below the track

@@ -29,8 +29,9 @@
 // 1.5 s, bike back at 2.5 s. A computer rider goes through the same steps without the
 // resetting image and without taking the race camera.
 //
-// While broken the bike's own chassis and wheels stay in the world, invisible; the rider does
-// not drive them (the player's branch is held, a computer rider counts as crashed).
+// While broken the bike's own chassis and wheels wait, invisible and out of the physics world,
+// where it broke; the rider does not drive them (the player's branch is held, a computer rider
+// counts as crashed).
 
 namespace {
 // --- what counts as a crash ---
@@ -330,6 +331,9 @@ void BikeController::DestroyBikeOnce() {
   show(bikeManChar, false);
   throw_rider();
   show(dirtParticleEffect, false);
+  // The pieces have taken the bike's speed; the hidden bike itself waits where it broke, so it
+  // does not roll on through coins, hurdles or the finish line while the wreck tumbles.
+  hold_still(true);
 
   // The rider lets go of the invisible bike until it is put back; a stunt it was doing is over
   // (a landing that ends one must not break the restored bike again).
@@ -341,6 +345,17 @@ void BikeController::DestroyBikeOnce() {
     aiCrashed = true;
   }
   invoke(std::string(bike_names::RemoveBlastEff), kBlastTime);
+}
+
+void BikeController::hold_still(bool on) {
+  for (eng::Rigidbody2D* rb : {body_, frontwheel, backwheel}) {
+    if (!rb) continue;
+    if (on) {
+      rb->set_velocity({});
+      rb->set_angular_velocity(0);
+    }
+    rb->set_simulated(!on);
+  }
 }
 
 // The loose rider leaves the bike where it is and tumbles on its own until the reset.
@@ -402,6 +417,7 @@ void BikeController::ResetBike() {
   if (skidTrailRenderer) skidTrailRenderer->emitting = true;
   inair = false;
 
+  hold_still(false);
   put_back_level(bikeDestroyPos);
   if (player && smoothfolow) smoothfolow->playerBike = game_object();
 

@@ -94,6 +94,51 @@ TEST_F(CrashTest, AHeadFirstLandingBreaksTheBikeAndItIsBackLevelWhereItBroke) {
   EXPECT_EQ(GameTest::object(std::string("bikeWreck")), nullptr);
 }
 
+// Records which objects entered it.
+class EnteredBy : public eng::Component {
+ public:
+  std::vector<eng::GameObject*> who;
+
+ protected:
+  void on_trigger_enter(eng::Collider2D& other) override { who.push_back(other.game_object()); }
+};
+
+// The pieces fly on with the bike's speed, but the hidden bike waits where it broke: it must
+// not roll on into what lies ahead (a coin, a hurdle, the finish line) before it is put back.
+TEST_F(CrashTest, TheHiddenBikeWaitsWhereItBrokeUntilItIsPutBack) {
+  flat_ground();
+  BikeController* bike = player_bike({0, 2.2f});
+  bike->game_object()->transform().set_rotation_z(180);
+  eng::GameObject* ahead = eng::GameObject::create("Ahead");
+  ahead->transform().set_position({10, 1, 0});
+  auto& sensor = ahead->add_component<eng::BoxCollider2D>();
+  sensor.set_size({1, 4});
+  sensor.set_is_trigger(true);
+  auto& entered = ahead->add_component<EnteredBy>();
+  start_race({bike});
+  for (eng::Rigidbody2D* rb : {bike->chassis(), bike->frontwheel, bike->backwheel})
+    rb->set_velocity({6, 0});
+
+  for (int i = 0; i < 120 && !bike->instantiatedBikeBody; ++i) steps(1);
+  ASSERT_NE(bike->instantiatedBikeBody, nullptr);
+  const float broke_x = bike->chassis()->position().x;
+  ASSERT_LT(broke_x, 8) << "the bike must break before it reaches the sensor";
+  float furthest = 0;
+  float fastest = 0;
+  while (bike->instantiatedBikeBody) {
+    steps(1);
+    furthest = std::max(furthest, std::fabs(bike->chassis()->position().x - broke_x));
+    fastest = std::max(fastest, bike->chassis()->velocity().length());
+  }
+  EXPECT_LT(furthest, 0.01f);
+  EXPECT_EQ(fastest, 0.0f) << "the speedometer reads the hidden bike";
+  const std::vector<eng::GameObject*> own = {bike->game_object(), bike->frontwheel->game_object(),
+                                             bike->backwheel->game_object()};
+  for (eng::GameObject* o : entered.who)
+    EXPECT_EQ(std::count(own.begin(), own.end(), o), 0) << o->name << " went on while broken";
+  EXPECT_TRUE(bike->chassis()->simulated()) << "back in the world once put back";
+}
+
 TEST_F(CrashTest, AComputerRiderCrashesAndResetsWithoutTakingTheCamera) {
   flat_ground();
   BikeController* player = player_bike({-10, 0.85f});
