@@ -14,13 +14,6 @@
 
 namespace {
 double rounded(double v, double unit) { return std::round(v / unit) * unit; }
-
-const eng::GameObject* live(const eng::GameObject* raw) {
-  if (!raw) return nullptr;
-  for (const auto& o : eng::World::get().objects())
-    if (o.get() == raw) return o.get();
-  return nullptr;
-}
 }  // namespace
 
 void RaceReport::register_section() {
@@ -44,6 +37,23 @@ void RaceReport::on_late_update() {
   last_ = compute();
 }
 
+std::vector<const eng::GameObject*> RaceReport::live_racers(
+    const std::vector<eng::GameObject*>& racers) {
+  if (racers != seen_racers_) {
+    // A new list: each racer is looked up by address among the world's objects (without
+    // touching the pointer), once, and kept as a reference that knows when it is gone.
+    racer_refs_.assign(racers.size(), {});
+    for (const auto& o : eng::World::get().objects())
+      for (size_t i = 0; i < racers.size(); ++i)
+        if (racers[i] == o.get()) racer_refs_[i] = o;
+    seen_racers_ = racers;
+  }
+  std::vector<const eng::GameObject*> out;
+  out.reserve(racer_refs_.size());
+  for (const auto& ref : racer_refs_) out.push_back(ref.lock().get());
+  return out;
+}
+
 nlohmann::json RaceReport::compute() {
   const RaceManager& race = *RaceManager::_instance;
   const eng::GameObject* player_bike =
@@ -56,10 +66,7 @@ nlohmann::json RaceReport::compute() {
     float time = 0;
   };
   std::vector<Entry> entries;
-  for (eng::GameObject* raw : race.allRacers) {
-    // Looked up among the live objects (by address, without touching the pointer), so a
-    // racer destroyed meanwhile is skipped safely.
-    const eng::GameObject* bike = live(raw);
+  for (const eng::GameObject* bike : live_racers(race.allRacers)) {
     if (!bike || bike->destroyed()) continue;
     Entry e;
     e.record = bike->get_component<BikerDetails>();
