@@ -15,6 +15,7 @@
 #include "frontend/slots_holder.h"
 #include "race/biker_details.h"
 #include "race/custom_lights_handler.h"
+#include "race/level_builder.h"
 #include "race/race_manager.h"
 #include "race/race_names.h"
 #include "race/race_sounds.h"
@@ -176,6 +177,7 @@ void GameManager::SetLevelsAndBikes() {
                    " for this race size");
 
   show(currentPlayerBike, true);
+  LevelBuilder::ensure_built(myLevel);
   show(myLevel, true);
   GetBikeIN2ndLevel();
   invoke(std::string(race_names::GenerateAiBike), 0);

@@ -1,15 +1,26 @@
 #include "race/level_builder.h"
 
+#include <engine/component.h>
 #include <engine/physics.h>
 
 #include "race/finish_builder.h"  // finish and results
 #include "race/finish_line_drawing.h"
 #include "race/level_data.h"
 #include "race/level_decor_drawing.h"
+#include "race/race_content.h"
 #include "race/race_names.h"
 #include "race/terrain_drawing.h"
 
 namespace {
+// Marks a level object made by build_later(): which level it stands for, and whether it has
+// been filled.
+class PendingLevel : public eng::Component {
+ public:
+  RaceSize size = RaceSize::two;
+  int level = 1;
+  bool built = false;
+};
+
 LevelBuilder::TrackObjectHook& hook() {
   static LevelBuilder::TrackObjectHook h;
   return h;
@@ -36,6 +47,29 @@ std::vector<std::vector<eng::Vec2>> LevelBuilder::terrain_segments(const LevelFi
 eng::GameObject* LevelBuilder::build(const std::string& name,
                                      std::shared_ptr<const LevelFile> level) {
   eng::GameObject* root = eng::GameObject::create(name);
+  fill(root, std::move(level));
+  root->set_active(false);
+  return root;
+}
+
+eng::GameObject* LevelBuilder::build_later(const std::string& name, RaceSize size, int level) {
+  eng::GameObject* root = eng::GameObject::create(name);
+  root->set_active(false);
+  auto& pending = root->add_component<PendingLevel>();
+  pending.size = size;
+  pending.level = level;
+  return root;
+}
+
+void LevelBuilder::ensure_built(eng::GameObject* root) {
+  if (!root) return;
+  auto* pending = root->get_component<PendingLevel>();
+  if (!pending || pending->built) return;
+  pending->built = true;
+  fill(root, RaceContent::get().level(pending->size, pending->level));
+}
+
+void LevelBuilder::fill(eng::GameObject* root, std::shared_ptr<const LevelFile> level) {
   auto& data = root->add_component<LevelData>();
   data.theme = static_cast<LevelData::Theme>(level->theme);
   data.file = level;
@@ -79,7 +113,4 @@ eng::GameObject* LevelBuilder::build(const std::string& name,
 
   eng::GameObject* objects = eng::GameObject::create("TrackObjects", root);
   if (hook()) hook()(objects, *level);
-
-  root->set_active(false);
-  return root;
 }

@@ -30,7 +30,7 @@ const RaceContent& RaceContent::get() {
   auto& s = slot();
   if (!s) {
     s.reset(new RaceContent());
-    s->load_all();
+    s->load_defaults();
   }
   return *s;
 }
@@ -39,21 +39,8 @@ void RaceContent::reset() { slot().reset(); }
 
 int RaceContent::load_count() { return g_loads; }
 
-void RaceContent::load_all() {
+void RaceContent::load_defaults() {
   ++g_loads;
-  for (int s = 0; s < kRaceSizes; ++s) {
-    for (int l = 1; l <= LevelFile::kLevelsPerRaceSize; ++l) {
-      const RaceSize size = static_cast<RaceSize>(s);
-      auto result = LevelFile::load(size, l);
-      if (result) {
-        levels_[s][l - 1] = std::make_shared<const LevelFile>(std::move(result).value());
-        ok_[s][l - 1] = true;
-      } else {
-        eng::error_log(result.error());
-        levels_[s][l - 1] = std::make_shared<const LevelFile>(stand_in_level(size, l));
-      }
-    }
-  }
   auto defaults = RaceDefaults::load();
   if (defaults) {
     defaults_ = std::move(defaults).value();
@@ -63,15 +50,29 @@ void RaceContent::load_all() {
   }
 }
 
+void RaceContent::load_level(int s, int l) const {
+  const RaceSize size = static_cast<RaceSize>(s);
+  auto result = LevelFile::load(size, l);
+  if (result) {
+    levels_[s][l - 1] = std::make_shared<const LevelFile>(std::move(result).value());
+    ok_[s][l - 1] = true;
+  } else {
+    eng::error_log(result.error());
+    levels_[s][l - 1] = std::make_shared<const LevelFile>(stand_in_level(size, l));
+  }
+}
+
 std::shared_ptr<const LevelFile> RaceContent::level(RaceSize size, int level) const {
   int s = std::clamp(static_cast<int>(size), 0, kRaceSizes - 1);
   int l = (level >= 1 && level <= LevelFile::kLevelsPerRaceSize) ? level : 1;
+  if (!levels_[s][l - 1]) load_level(s, l);
   return levels_[s][l - 1];
 }
 
 bool RaceContent::level_ok(RaceSize size, int level) const {
   int s = std::clamp(static_cast<int>(size), 0, kRaceSizes - 1);
   if (level < 1 || level > LevelFile::kLevelsPerRaceSize) return false;
+  if (!levels_[s][level - 1]) load_level(s, level);
   return ok_[s][level - 1];
 }
 

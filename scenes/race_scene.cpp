@@ -233,7 +233,7 @@ void build_intro_video(GameManager& gm, const RaceHud& hud, const LevelFile& lev
 
 // --- the race's stock: levels, bikes, stands ---------------------------------------------------
 
-void build_levels(GameManager& gm, const RaceContent& content) {
+void build_levels(GameManager& gm) {
   // Track objects (bike/track_objects.h): balls, hurdles, boxes and coins of each level.
   LevelBuilder::set_track_object_hook(fill_track_objects);
   std::vector<GameObject*>* arrays[3] = {&gm.mode1Levels, &gm.mode2Levels, &gm.mode3Levels};
@@ -243,7 +243,8 @@ void build_levels(GameManager& gm, const RaceContent& content) {
       char name[32];
       std::snprintf(name, sizeof name, "Level_%s_%02d", std::string(race_size_name(size)).c_str(),
                     l);
-      arrays[s]->push_back(LevelBuilder::build(name, content.level(size, l)));
+      // Filled when the race picks it (GameManager): only the raced level is read and built.
+      arrays[s]->push_back(LevelBuilder::build_later(name, size, l));
     }
   }
 }
@@ -316,7 +317,7 @@ void build_placeholders(GameManager& gm) {
   gm.UICanvas = hidden("UICanvas");
   gm.resettingImg = hidden("resettingImg");
   build_resetting_image(gm.resettingImg);  // bike/resetting_image.h: the crash's card
-  gm.playBg = race_background_channel();  // "BGSoundManager", kept across loads
+  gm.playBg = race_background_channel();   // "BGSoundManager", kept across loads
   gm.playBgSound = audio::race_ambience_clip();
 }
 
@@ -348,7 +349,7 @@ void build_race_scene() {
   auto& gm = gm_object->add_component<GameManager>();
   configure_game_manager(gm, content.defaults());
 
-  build_levels(gm, content);
+  build_levels(gm);
   RaceHud hud = RaceHud::build(LaunchOptions::get().show_fps);
   hud.wire(gm);
   // The race from the menu writes the level number itself; opened on its own the scene shows

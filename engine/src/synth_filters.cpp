@@ -17,6 +17,10 @@ float one_pole_gain(float hz) {
   return g / (1.0f + g);
 }
 
+// A gliding cutoff is worked out anew every this many samples (0.36 ms: far finer than the
+// ear follows a sweep, and a tangent per block instead of per sample).
+constexpr size_t kSweepBlock = 16;
+
 // One pass of a one-pole filter whose cutoff glides from `from_hz` to `to_hz` (equal when
 // fixed); `high` keeps what the low-pass removes.
 void one_pole(Buffer& b, float from_hz, float to_hz, bool high) {
@@ -26,13 +30,15 @@ void one_pole(Buffer& b, float from_hz, float to_hz, bool high) {
   const double ratio = fixed ? 1.0
                              : std::pow(std::max(to_hz, 1.0f) / std::max(from_hz, 1.0f),
                                         1.0 / static_cast<double>(b.size()));
+  const double block_ratio = std::pow(ratio, static_cast<double>(kSweepBlock));
   double hz = std::max(from_hz, 1.0f);
   float state = 0.0f;
-  for (float& x : b) {
-    if (!fixed) {
+  for (size_t i = 0; i < b.size(); ++i) {
+    if (!fixed && i % kSweepBlock == 0) {
       G = one_pole_gain(static_cast<float>(hz));
-      hz *= ratio;
+      hz *= block_ratio;
     }
+    float& x = b[i];
     const float v = (x - state) * G;
     const float low = v + state;
     state = low + v;

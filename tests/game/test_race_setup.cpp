@@ -9,6 +9,7 @@
 #include "bike/bike_controller.h"
 #include "frontend/online_player_details.h"
 #include "frontend/slots_holder.h"
+#include "race/level_data.h"
 #include "race/race_content.h"
 #include "race/rider_icons.h"
 #include "race_scene_fixture.h"
@@ -195,6 +196,26 @@ TEST_F(RaceSceneTest, NoRewardBikeBeforeTheFirstRaceRewardOrOnOtherLevels) {
   open_race(2, 3, 6);
   EXPECT_EQ(gm().currentPlayerBike, gm().playerBikes[5]);
   EXPECT_FALSE(pref_keys::bikereward.present());
+}
+
+// The scene holds every level of every race size but builds only the one it races: the others
+// stay empty until a race picks them.
+TEST_F(RaceSceneTest, OnlyTheRacedLevelIsBuilt) {
+  open_race(4, 9);
+  for (auto* arr : {&gm().mode1Levels, &gm().mode2Levels, &gm().mode3Levels})
+    for (eng::GameObject* l : *arr) {
+      const bool raced = l == gm().myLevel;
+      EXPECT_EQ(!l->transform().children().empty(), raced) << l->name;
+      EXPECT_EQ(l->get_component<LevelData>() != nullptr, raced) << l->name;
+    }
+  ASSERT_NE(gm().myLevel->child("FinishCollider"), nullptr);
+  EXPECT_EQ(LevelData::_instance.get(), gm().myLevel->get_component<LevelData>());
+
+  LevelSelection::_instance->levelNumber += 1;
+  load_race();
+  EXPECT_EQ(gm().myLevel, gm().mode2Levels[9]);
+  EXPECT_NE(gm().myLevel->child("FinishCollider"), nullptr);
+  EXPECT_TRUE(gm().mode2Levels[8]->transform().children().empty());
 }
 
 TEST_F(RaceSceneTest, ContentIsReadOncePerRun) {
