@@ -3,68 +3,38 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
-#include <string>
 
 #include "engine/input.h"
 #include "engine/log.h"
+#include "text_case.h"
 
 namespace eng {
 
 namespace {
 constexpr float kAxisFullScale = 32767.0f;
 
-// SDL's button and axis names ("a", "dpleft", "righttrigger") in lower case, made once.
-struct PadNames {
-  std::array<std::string, SDL_CONTROLLER_BUTTON_MAX> buttons;
-  std::array<std::string, SDL_CONTROLLER_AXIS_MAX> axes;
-};
-
-std::string lower(const char* s) {
-  std::string out = s ? s : "";
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-const PadNames& pad_names() {
-  static const PadNames names = [] {
-    PadNames n;
-    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
-      n.buttons[static_cast<size_t>(b)] =
-          lower(SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b)));
-    for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
-      n.axes[static_cast<size_t>(a)] =
-          lower(SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(a)));
-    return n;
-  }();
-  return names;
-}
-
-// `name` equals the lower-case `known` regardless of case.
-bool same_name(std::string_view name, const std::string& known) {
-  if (name.size() != known.size() || known.empty()) return false;
-  for (size_t i = 0; i < name.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(name[i])) != known[i]) return false;
-  return true;
-}
-
-// Matched without regard to case, as SDL matches them. Bindings ask every frame, so this
-// compares against names made once instead of copying the name into a string for SDL.
+// SDL's names ("a", "dpleft", "righttrigger"), matched regardless of case as SDL matches them.
+// Bindings ask every frame, so this compares with SDL's own table instead of copying the name
+// into a string for SDL.
 SDL_GameControllerButton button_named(std::string_view name) {
-  const auto& known = pad_names().buttons;
-  for (size_t b = 0; b < known.size(); ++b)
-    if (same_name(name, known[b])) return static_cast<SDL_GameControllerButton>(b);
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+    const auto button = static_cast<SDL_GameControllerButton>(b);
+    if (const char* n = SDL_GameControllerGetStringForButton(button);
+        n && same_text_any_case(name, n))
+      return button;
+  }
   return SDL_CONTROLLER_BUTTON_INVALID;
 }
 
 SDL_GameControllerAxis axis_named(std::string_view name) {
   if (!name.empty() && (name[0] == '+' || name[0] == '-'))
     name.remove_prefix(1);  // as SDL reads it
-  const auto& known = pad_names().axes;
-  for (size_t a = 0; a < known.size(); ++a)
-    if (same_name(name, known[a])) return static_cast<SDL_GameControllerAxis>(a);
+  for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
+    const auto axis = static_cast<SDL_GameControllerAxis>(a);
+    if (const char* n = SDL_GameControllerGetStringForAxis(axis); n && same_text_any_case(name, n))
+      return axis;
+  }
   return SDL_CONTROLLER_AXIS_INVALID;
 }
 }  // namespace

@@ -2,22 +2,16 @@
 // of the wrong kind, an unknown key or an out-of-range curve number is ignored with one
 // debug line, so a mistyped tuning value never stops a screen.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "engine/log.h"
 #include "engine/tween.h"
+#include "text_case.h"
 
 namespace eng {
 
 namespace {
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 void complain(std::string_view key, std::string_view what) {
   debug_log("tween: " + std::string(what) + " for key \"" + std::string(key) + "\" ignored");

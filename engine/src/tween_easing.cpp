@@ -3,10 +3,10 @@
 // the overshoot s = 1.70158 (× 1.525 for in-out), elastic a period of 0.3 (0.45 for in-out)
 // with amplitude 1.
 #include <array>
-#include <cctype>
 #include <cmath>
 
 #include "engine/tween.h"
+#include "text_case.h"
 
 namespace eng {
 
@@ -124,16 +124,6 @@ constexpr std::array<std::string_view, kEaseTypeCount> kEaseNames = {
     "easeInOutCirc",   "linear",           "spring",        "easeInBounce",   "easeOutBounce",
     "easeInOutBounce", "easeInBack",       "easeOutBack",   "easeInOutBack",  "easeInElastic",
     "easeOutElastic",  "easeInOutElastic", "punch"};
-
-bool same_text_any_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
 
 }  // namespace
 

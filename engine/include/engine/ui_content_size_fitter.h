@@ -19,8 +19,9 @@ class ContentSizeFitter : public Component {
   void apply_for(Vec2 parent_size);
 
  protected:
-  void on_enable() override;
-  void on_disable() override;
+  // Final: the live count of layout components must see every enable and disable.
+  void on_enable() final;
+  void on_disable() final;
 };
 
 }  // namespace eng

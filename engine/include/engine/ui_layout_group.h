@@ -52,8 +52,9 @@ class LayoutGroup : public Component {
 
  protected:
   explicit LayoutGroup(int axis) : axis_(axis) {}
-  void on_enable() override { count_live(1); }
-  void on_disable() override { count_live(-1); }
+  // Final: the count must see every enable and disable.
+  void on_enable() final { count_live(1); }
+  void on_disable() final { count_live(-1); }
   /// This group's current size (walks up the hierarchy once).
   Vec2 own_size() const;
   /// The children this group places, in order.
