@@ -39,18 +39,26 @@ void RaceReport::on_late_update() {
 
 std::vector<const eng::GameObject*> RaceReport::live_racers(
     const std::vector<eng::GameObject*>& racers) {
-  if (racers != seen_racers_) {
-    // A new list: each racer is looked up by address among the world's objects (without
-    // touching the pointer), once, and kept as a reference that knows when it is gone.
-    racer_refs_.assign(racers.size(), {});
-    for (const auto& o : eng::World::get().objects())
-      for (size_t i = 0; i < racers.size(); ++i)
-        if (racers[i] == o.get()) racer_refs_[i] = o;
-    seen_racers_ = racers;
+  // The kept references serve while each still holds the racer at its address; a new list,
+  // a racer gone, or a new race whose bikes happen to sit at the old addresses looks again.
+  bool current = racers == seen_racers_;
+  std::vector<const eng::GameObject*> out(racers.size(), nullptr);
+  for (size_t i = 0; current && i < racers.size(); ++i) {
+    out[i] = racer_refs_[i].lock().get();
+    current = out[i] == racers[i];
   }
-  std::vector<const eng::GameObject*> out;
-  out.reserve(racer_refs_.size());
-  for (const auto& ref : racer_refs_) out.push_back(ref.lock().get());
+  if (current) return out;
+  // Each racer is looked up by address among the world's objects (without touching the
+  // pointer, which may be stale), and kept as a reference that knows when it is gone.
+  racer_refs_.assign(racers.size(), {});
+  out.assign(racers.size(), nullptr);
+  for (const auto& o : eng::World::get().objects())
+    for (size_t i = 0; i < racers.size(); ++i)
+      if (racers[i] == o.get()) {
+        racer_refs_[i] = o;
+        out[i] = o.get();
+      }
+  seen_racers_ = racers;
   return out;
 }
 

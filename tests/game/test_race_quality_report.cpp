@@ -103,6 +103,25 @@ TEST_F(RaceReportTest, ListsEveryRacerPlayerFirstUnfinishedUntilTheyCross) {
   }
 }
 
+// A retry or the next level builds new bikes (often where the old ones lay in memory); the
+// report follows the new race, and a racer destroyed during it is left out safely.
+TEST_F(RaceReportTest, FollowsEachNewRaceAndSkipsARacerThatIsGone) {
+  pref_keys::GameHelp.set(1);
+  open_race(6, 7);
+  run_countdown();
+  ASSERT_EQ(RaceReport::section()["racers"].size(), 6u);
+  for (int reload = 0; reload < 3; ++reload) {
+    load_race();
+    run_countdown();
+    const nlohmann::json r = RaceReport::section();
+    ASSERT_EQ(r["racers"].size(), 6u) << "after reload " << reload;
+    EXPECT_EQ(r["racers"][0]["name"], record(gm().currentPlayerBike)->name);
+  }
+  eng::destroy(race().currentAiBikes[2]);
+  frames(1);
+  EXPECT_EQ(RaceReport::section()["racers"].size(), 5u);
+}
+
 TEST_F(RaceReportTest, FinishersGetTheirPlacesEvenWhenTheyShareAName) {
   pref_keys::GameHelp.set(1);
   open_race(4, 7);
