@@ -1,5 +1,6 @@
 #include "frontend/menu_hooks.h"
 
+#include "race/ad_requests.h"
 #include "services/remote_config.h"
 #if __has_include("audio/sound_manager.h")
 #include "audio/bg_sound_manager.h"
@@ -58,7 +59,7 @@ void fetch_remote_flags() {
 }
 
 void show_interstitial() {}
-void show_rewarded(int /*reward_id*/) {}
+void show_rewarded(int reward_id) { ad_requests::ShowRewarded(reward_id); }
 void show_app_open_once() {}
 void show_top_banner() {}
 void set_reward_confirmation() {}

@@ -10,7 +10,8 @@ inline constexpr int kDoubleRaceReward = 3;
 
 /// Asks the ad facade for an interstitial; nothing without a facade.
 void ShowInterstitial();
-/// Asks the ad facade for a rewarded video paying reward `reward_id`; nothing without one.
+/// Asks the ad facade for a rewarded video paying reward `reward_id` (RewardManager numbers;
+/// the request is recorded there first); nothing without a facade.
 void ShowRewarded(int reward_id);
 
 }  // namespace ad_requests

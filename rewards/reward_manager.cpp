@@ -1,0 +1,106 @@
+#include "rewards/reward_manager.h"
+
+#include <engine/log.h>
+#include <engine/object.h>
+
+#include <string>
+
+#include "frontend/bike_lock_unlock.h"
+#include "frontend/bike_selection_manager.h"
+#include "frontend/level_selection.h"
+#include "frontend/mode_selection.h"
+#include "race/level_complete.h"
+#include "state/my_save_data.h"
+#include "state/pref_keys.h"
+
+RewardManager& RewardManager::ensure() {
+  if (Instance) return *Instance;
+  auto* o = eng::GameObject::create("RewardManager");
+  o->dont_destroy_on_load();
+  RewardManager& m = o->add_component<RewardManager>();
+  Instance = &m;  // at once, also when made inside a scene build
+  return m;
+}
+
+void RewardManager::on_create() { Instance = this; }
+
+void RewardManager::Ask(int rewardId) {
+  _ID = rewardId;
+  if (rewardId == kUnlockBike) {
+    askedBike = -1;
+    if (auto& g = BikeSelectionManager::instance) {
+      if (g->current >= 0 && g->current < static_cast<int>(g->Bikes.size()))
+        askedBike = g->Bikes[g->current].bikeID;
+    }
+  } else if (rewardId == kNextLevel) {
+    askedRaceSize = ModeSelection::_instance.has_value()
+                        ? static_cast<int>(ModeSelection::_instance->noOfRacers)
+                        : -1;
+  }
+}
+
+void RewardManager::OnEndRewardedAds() { Pay(_ID); }
+
+void RewardManager::Pay(int rewardId) {
+  switch (rewardId) {
+    case kCoinGift:
+      my_SaveData::Coins += kCoinGiftAmount;
+      break;
+    case kUnlockBike:
+      unlock_bike();
+      break;
+    case kNextLevel:
+      open_next_level();
+      break;
+    case kDoubleRaceReward:
+      if (LevelComplete::instance) LevelComplete::instance->Two_X();
+      break;
+    // A play, ticket or spin won while its screen is closed is kept for when it opens.
+    case kCardPlay:
+      pref_keys::cardavailble.set(pref_keys::cardavailble.get() + 1);
+      break;
+    case kLotteryTicket:
+      pref_keys::lotteryavailabe.set(pref_keys::lotteryavailabe.get() + 1);
+      break;
+    case kWheelSpin:
+      pref_keys::spinavailabe.set(pref_keys::spinavailabe.get() + 1);
+      break;
+    default:
+      eng::debug_log("rewarded video: reward " + std::to_string(rewardId) + " pays nothing");
+      break;
+  }
+}
+
+void RewardManager::unlock_bike() {
+  const int bike = askedBike;
+  askedBike = -1;
+  if (bike < 0) {
+    eng::debug_log("rewarded video: no bike was asked about, nothing unlocked");
+    return;
+  }
+  auto& g = BikeSelectionManager::instance;
+  if (g && g->current >= 0 && g->current < static_cast<int>(g->Bikes.size()) &&
+      g->Bikes[g->current].bikeID == bike) {
+    g->Unlockwithvideo();  // still in view: the garage's own unlock, with its redraw
+    return;
+  }
+  pref_keys::UnlockedPlayer.set(bike, pref_keys::Purchased);
+  if (g) {
+    g->checkPlayerPurchasing();
+    g->GetPlayerInfo();
+  }
+  for (BikeLockUnlock* badge : eng::find_objects_of_type<BikeLockUnlock>())
+    badge->Check_LockUnlock();
+}
+
+void RewardManager::open_next_level() {
+  int size = askedRaceSize;
+  askedRaceSize = -1;
+  if (size < 0 && ModeSelection::_instance.has_value())
+    size = static_cast<int>(ModeSelection::_instance->noOfRacers);
+  const pref_keys::IntKey* key = pref_keys::level_unlocked_key_for_race_size(size);
+  if (!key) return;
+  if (key->get() >= kMaxLevels) return;
+  key->set(key->get() + 1);
+  if (LevelSelection::_instance) LevelSelection::_instance->CheckActiveLevel();
+}
