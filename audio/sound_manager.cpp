@@ -3,8 +3,10 @@
 #include <engine/object.h>
 #include <engine/random.h>
 
-// The settings panel defines the real one; without it the player starts with the master
-// volume as it is.
+#include "audio/master_volume.h"
+
+// The settings panel defines the real one; without it the player applies the saved master
+// volume itself.
 __attribute__((weak)) bool apply_settings_master_volume() { return false; }
 
 namespace {
@@ -23,7 +25,11 @@ void soundManager::on_create() {
   game_object()->dont_destroy_on_load();
 }
 
-void soundManager::on_start() { apply_settings_master_volume(); }
+void soundManager::on_start() {
+  // The saved master volume is in force from the first frame; a settings screen that exists
+  // applies it through its own setVolume so its percentage shows it too.
+  if (!apply_settings_master_volume()) master_volume::apply();
+}
 
 void soundManager::music(const Clip& clip) {
   if (!soundSource) return;

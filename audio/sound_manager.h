@@ -112,6 +112,6 @@ class soundManager : public eng::Component {
 
 /// Applies the saved master volume through the settings panel (its `setVolume`) when a
 /// settings panel exists; returns whether one did. The sound player calls it before its first
-/// frame. The settings panel's code defines it; until that is linked in, a stand-in that
-/// does nothing answers false.
+/// frame and applies the volume itself (audio/master_volume.h) when it answers false. The
+/// settings panel's code defines it; until that is linked in, a stand-in answers false.
 bool apply_settings_master_volume();

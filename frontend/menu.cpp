@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "audio/master_volume.h"
 #include "frontend/level_selection.h"
 #include "frontend/menu_hooks.h"
 #include "frontend/menu_pages.h"
@@ -123,6 +124,7 @@ void Menu::SettingsBackButton() {
   BackClickSound();
   show(SettingsPanel, false);
   show(MainMenu, true);
+  CheckForSound();  // the settings screen's sound button may have flipped it
 }
 
 void Menu::ModesSelectionBackButton() {
@@ -175,27 +177,16 @@ void Menu::ExitYesButton() {
 }
 
 void Menu::ToggleSound() {
-  int status = pref_keys::SoundStatus.get();
-  if (status == 0) {
-    pref_keys::SoundStatus.set(1);
-    set_sound_picture(false);
-    eng::AudioListener::volume = 0;
-  } else if (status == 1) {
-    pref_keys::SoundStatus.set(0);
-    set_sound_picture(true);
-    eng::AudioListener::volume = 1;
-  }
+  if (master_volume::toggle()) set_sound_picture(!master_volume::muted());
 }
 
 void Menu::CheckForSound() {
-  int status = pref_keys::SoundStatus.get();
-  if (status == 0) {
-    set_sound_picture(true);
-    eng::AudioListener::volume = 1;
-  } else if (status == 1) {
-    set_sound_picture(false);
-    eng::AudioListener::volume = 0;
-  }
+  // Sound on is the saved master volume, never a forced full volume; other stored values
+  // leave the toggle and the volume as they are.
+  const int status = pref_keys::SoundStatus.get();
+  if (status != 0 && status != 1) return;
+  set_sound_picture(status == 0);
+  master_volume::apply();
 }
 
 void Menu::set_sound_picture(bool on) {

@@ -86,7 +86,8 @@ class Menu : public eng::Component {
 
   /// Writes "totalCoins" into `totalCoinsText` in plain decimal digits.
   void UpdateCoinText();
-  /// "SoundStatus" 0: on picture, master volume 1; 1: off picture, volume 0; else nothing.
+  /// "SoundStatus" 0: on picture, the saved master volume; 1: off picture, volume 0; any
+  /// other value changes nothing.
   void CheckForSound();
   /// Starts the main-menu loading sequence (real time): 4 s, interstitial, 2 s, race-size page.
   void Menu_Loading();

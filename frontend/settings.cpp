@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "audio/master_volume.h"
 #include "frontend/menu_hooks.h"
 #include "frontend/ui_slider.h"
 #include "state/pref_keys.h"
@@ -38,7 +39,8 @@ void settings::on_start() {
 }
 
 void settings::setVolume() {
-  eng::AudioListener::volume = pref_keys::volume.get();
+  // "volume" while sound is on, silence while the player switched it off.
+  master_volume::apply();
   soundVal = percent(slider_value(vol));
   eng::ui::set_text(soundText, std::to_string(soundVal));
 }

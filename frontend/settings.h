@@ -38,7 +38,8 @@ class settings : public eng::Component {
   void PauseSound();
   /// Ends PauseSound: "volume" = the master slider's last stored position, applied.
   void ResumeSound();
-  /// Listener volume = "volume"; shows the master slider's percentage.
+  /// Listener volume = "volume" (0 while "SoundStatus" is off); shows the master slider's
+  /// percentage.
   void setVolume();
   /// Music channel volume = "myMusic"; shows the music slider's percentage.
   void setMusic();

@@ -5,25 +5,25 @@
 
 #include <string>
 
+#include "audio/master_volume.h"
 #include "state/pref_keys.h"
 
 void SettingsQZR::on_start() {
   _instance = this;
-  CheckSound();
+  show_status();
 }
 
 void SettingsQZR::on_enable() { UpdateCoinText(); }
 
 void SettingsQZR::CheckSound() {
-  if (soundValue == 1) {
-    set_picture(soundOn);
-    eng::AudioListener::volume = 1;
-    soundValue = 0;
-  } else if (soundValue == 0) {
-    set_picture(soundOff);
-    eng::AudioListener::volume = 0;
-    soundValue = 1;
-  }
+  if (master_volume::toggle()) show_status();
+}
+
+void SettingsQZR::show_status() {
+  // The main menu's toggle and this button are one switch: both read and write "SoundStatus".
+  const bool on = !master_volume::muted();
+  set_picture(on ? soundOn : soundOff);
+  soundValue = on ? 0 : 1;
 }
 
 void SettingsQZR::UpdateCoinText() {

@@ -1,6 +1,7 @@
 #pragma once
-// SettingsQZR: the settings panel's sound on/off button and coin balance. The button's state
-// is not saved: every new panel starts with sound on at full listener volume.
+// SettingsQZR: the settings panel's sound on/off button and coin balance. The button is the
+// same switch as the main menu's sound toggle: it shows and flips "SoundStatus", and the
+// listener follows the one master-volume rule (audio/master_volume.h).
 #include <engine/component.h>
 #include <engine/object.h>
 #include <engine/ui_image.h>
@@ -19,17 +20,19 @@ class SettingsQZR : public eng::Component {
   /// What the next press selects: 1 on, 0 off.
   int soundValue = 1;
 
-  /// Registers, then CheckSound once (sound on).
+  /// Registers, then shows the stored sound state (it changes nothing).
   void on_start() override;
   /// Shows the coin balance.
   void on_enable() override;
 
-  /// Bound to the sound button: 1 → on picture, listener volume 1, next press off; 0 → off
-  /// picture, volume 0, next press on.
+  /// Bound to the sound button: flips "SoundStatus" like the main menu's toggle (on → off
+  /// picture and silence; off → on picture and the saved master volume).
   void CheckSound();
   /// Shows "totalCoins" in `coinsText`.
   void UpdateCoinText();
 
  private:
   void set_picture(const eng::Sprite& s);
+  /// The picture and `soundValue` for the stored "SoundStatus".
+  void show_status();
 };

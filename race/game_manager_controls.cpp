@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "audio/master_volume.h"
 #include "bike/stunt_controller.h"
 #include "frontend/mode_selection.h"
 #include "race/ad_requests.h"
@@ -61,8 +62,11 @@ bool high_end_device() {
 // settings slider's last position and is absent until the player moves it; then the volume in
 // force before the pause comes back (the listener keeps its volume when nothing was paused),
 // rather than silence.
+// Sound switched off on the menu stays off.
 void restore_master_volume(const GameManager& gm) {
-  if (pref_keys::vol.present())
+  if (master_volume::muted())
+    eng::AudioListener::volume = 0;
+  else if (pref_keys::vol.present())
     eng::AudioListener::volume = pref_keys::vol.get();
   else if (gm.volume_before_pause >= 0)
     eng::AudioListener::volume = gm.volume_before_pause;

@@ -146,15 +146,18 @@ TEST_F(ControlsTest, PauseStopsTheGameAndResumeBringsTheVolumeBack) {
   struct Case {
     bool vol_stored;
     float vol;
+    bool sound_off;  // the menu's sound toggle shows off
   };
   // "vol" is the settings slider's last position; never stored, the volume in force before
-  // the pause comes back instead of silence.
-  for (const Case c : {Case{false, 0}, Case{true, 0.3f}}) {
-    SCOPED_TRACE(c.vol_stored ? "vol stored" : "vol never stored");
+  // the pause comes back instead of silence. Sound switched off stays off.
+  for (const Case c : {Case{false, 0, false}, Case{true, 0.3f, false}, Case{true, 0.3f, true}}) {
+    SCOPED_TRACE(std::string(c.vol_stored ? "vol stored" : "vol never stored") +
+                 (c.sound_off ? ", sound off" : ""));
     if (c.vol_stored)
       pref_keys::vol.set(c.vol);
     else
       pref_keys::vol.erase();
+    pref_keys::SoundStatus.set(c.sound_off ? 1 : 0);
     start_race(2, 2);
     eng::AudioListener::volume = 0.7f;
     tap("pauseBtn");
@@ -171,7 +174,7 @@ TEST_F(ControlsTest, PauseStopsTheGameAndResumeBringsTheVolumeBack) {
     tap("resumeBtn");
     EXPECT_FALSE(shown("PausePannel"));
     EXPECT_EQ(eng::time().time_scale, 1);
-    EXPECT_FLOAT_EQ(eng::AudioListener::volume, c.vol_stored ? c.vol : 0.7f);
+    EXPECT_FLOAT_EQ(eng::AudioListener::volume, c.sound_off ? 0 : c.vol_stored ? c.vol : 0.7f);
   }
 }
 

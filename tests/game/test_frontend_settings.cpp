@@ -1,6 +1,12 @@
 // The settings screen: slider positions and their percentages, the master and music volume
 // keys, pausing and resuming the sound, and the sound button.
+#include <engine/audio.h>
 #include <engine/ui_rect_transform.h>
+
+#include <cmath>
+#include <vector>
+
+#include "audio/sound_manager.h"
 
 #include "frontend/settings.h"
 #include "frontend/settings_qzr.h"
@@ -21,7 +27,44 @@ class SettingsTest : public FrontendTest {
     ASSERT_TRUE(settings::instance);
   }
   static UiSlider& slider(const char* name) { return *object(name)->get_component<UiSlider>(); }
+  /// A fresh start of the game at the menu on the store as it is, then the level (RMS) of the
+  /// first second of what the real mixer sends to the device.
+  float menu_mix_level() {
+    if (soundManager::instance) {
+      eng::destroy(soundManager::instance->game_object());
+      frames(1);
+    }
+    eng::AudioListener::volume = 1;  // as the engine starts
+    open_menu();
+    std::vector<float> out(2 * eng::AudioClip::default_rate);
+    eng::AudioSystem::get()->render(out.data(), eng::AudioClip::default_rate);
+    double sum = 0;
+    for (float v : out) sum += double(v) * v;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(out.size())));
+  }
 };
+
+// What the player hears: the menu music through the real mixer, at the saved master volume
+// from the first frame (no settings screen opened), silent while sound is switched off.
+TEST_F(SettingsTest, TheSavedMasterVolumeIsInForceInTheMixFromTheStart) {
+  const float empty_store = menu_mix_level();  // "volume" absent: 0.5
+  ASSERT_GT(empty_store, 0.01f) << "the menu music plays";
+  struct Case {
+    float stored;
+    int sound_status;
+    float share;  // of the empty store's level
+  };
+  for (const Case c : {Case{0.1f, 0, 0.2f}, Case{1.0f, 0, 2.0f}, Case{1.0f, 1, 0.0f}}) {
+    SCOPED_TRACE(testing::Message() << "volume " << c.stored << ", status " << c.sound_status);
+    eng::prefs().open_memory();
+    AvatarSelectionComplete.set(1);
+    volume.set(c.stored);
+    vol.set(c.stored);
+    SoundStatus.set(c.sound_status);
+    EXPECT_NEAR(menu_mix_level() / empty_store, c.share, 0.03f);
+    EXPECT_FALSE(settings::instance) << "no settings screen was needed";
+  }
+}
 
 TEST_F(SettingsTest, FreshStoreStartsBothSlidersInTheMiddle) {
   open_settings();
@@ -91,18 +134,38 @@ TEST_F(SettingsTest, PauseSilencesAcrossRestartsAndResumeRestoresTheSlider) {
   }
 }
 
-TEST_F(SettingsTest, SoundButtonStartsOnAndTwoPressesComeBackOn) {
-  eng::AudioListener::volume = 0.2f;
-  open_settings();
-  auto picture = [] { return eng::ui::image_of(object("soundBtn")->child("Icon"))->sprite.name; };
-  EXPECT_FLOAT_EQ(eng::AudioListener::volume, 1);
-  EXPECT_EQ(picture(), "speaker_on");
-  tap("soundBtn");
-  EXPECT_FLOAT_EQ(eng::AudioListener::volume, 0);
-  EXPECT_EQ(picture(), "speaker_off");
-  tap("soundBtn");
-  EXPECT_FLOAT_EQ(eng::AudioListener::volume, 1);
-  EXPECT_EQ(picture(), "speaker_on");
+// The settings screen's sound button and the main menu's toggle are one switch: opening the
+// screen changes nothing, a press flips "SoundStatus", and the menu shows it on the way back.
+TEST_F(SettingsTest, SoundButtonIsTheMenuToggleAndOpeningItChangesNothing) {
+  struct Case {
+    int status;
+    float on_open;
+    const char* picture;
+    float after_press;
+  };
+  const Case cases[] = {{0, 0.4f, "speaker_on", 0}, {1, 0, "speaker_off", 0.4f}};
+  auto picture = [](const char* button) {
+    return eng::ui::image_of(object(button)->child("Icon"))->sprite.name;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    SoundStatus.set(c.status);
+    volume.set(0.4f);
+    open_settings();
+    EXPECT_FLOAT_EQ(eng::AudioListener::volume, c.on_open);
+    EXPECT_EQ(picture("soundBtn"), c.picture);
+    tap("soundBtn");
+    EXPECT_EQ(SoundStatus.get(), 1 - c.status);
+    EXPECT_FLOAT_EQ(eng::AudioListener::volume, c.after_press);
+    tap("SettingsBackButton");
+    EXPECT_EQ(picture("SoundToggleButton"), c.status == 0 ? "speaker_off" : "speaker_on");
+    EXPECT_FLOAT_EQ(eng::AudioListener::volume, c.after_press);
+    tap("SettingsButton");
+    tap("soundBtn");
+    EXPECT_EQ(SoundStatus.get(), c.status) << "two presses come back";
+    EXPECT_FLOAT_EQ(eng::AudioListener::volume, c.on_open);
+    EXPECT_EQ(picture("soundBtn"), c.picture);
+  }
 }
 
 TEST_F(SettingsTest, SettingsShowsTheCoinBalanceAndBackReturnsToTheMenu) {

@@ -86,13 +86,15 @@ TEST_F(FrontendTest, SoundToggleFollowsSoundStatusAndLeavesOtherValuesAlone) {
     float volume_after_toggle;
     const char* picture_after_toggle;
   };
+  // Sound on is the saved master volume ("volume" 0.8 here), never a forced full volume.
   const Case cases[] = {
-      {0, 1, "speaker_on", 1, 0, "speaker_off"},
-      {1, 0, "speaker_off", 0, 1, "speaker_on"},
+      {0, 0.8f, "speaker_on", 1, 0, "speaker_off"},
+      {1, 0, "speaker_off", 0, 0.8f, "speaker_on"},
       {2, 0.37f, "speaker_on", 2, 0.37f, "speaker_on"},
   };
   for (const Case& c : cases) {
     SoundStatus.set(c.status);
+    volume.set(0.8f);
     eng::AudioListener::volume = 0.37f;
     open_menu();
     auto picture = [] {

@@ -9,6 +9,7 @@
 #include "audio/sound_manager.h"
 #include "audio/sound_setup.h"
 #include "game_fixture.h"
+#include "state/pref_keys.h"
 
 namespace {
 
@@ -180,12 +181,23 @@ TEST_F(SoundPlayerTest, EnsuringAPlayerWhenOneLivesMakesNothing) {
   EXPECT_EQ(players(), 1);
 }
 
-TEST_F(SoundPlayerTest, WithoutASettingsPanelTheMasterVolumeIsLeftAlone) {
-  eng::AudioListener::volume = 0.3f;
-  load_scene(kScene);
-  build_sound_manager();  // a player that starts in this scene
-  frames(2);
-  EXPECT_FLOAT_EQ(eng::AudioListener::volume, 0.3f);
+// No settings screen is needed for the saved master volume to be in force from the start.
+TEST_F(SoundPlayerTest, WithoutASettingsPanelTheSavedMasterVolumeIsInForce) {
+  struct Case {
+    int sound_status;
+    float expected;
+  };
+  for (const Case c : {Case{0, 0.3f}, Case{1, 0.0f}}) {
+    pref_keys::volume.set(0.3f);
+    pref_keys::SoundStatus.set(c.sound_status);
+    eng::AudioListener::volume = 1;
+    eng::destroy(soundManager::instance->game_object());  // a fresh start of the game
+    frames(1);
+    load_scene(kScene);  // brings a player that starts in this scene
+    frames(2);
+    ASSERT_TRUE(soundManager::instance);
+    EXPECT_FLOAT_EQ(eng::AudioListener::volume, c.expected) << "status " << c.sound_status;
+  }
 }
 
 TEST_F(SoundPlayerTest, TheCoinCounterLoopWaitsSwitchedOff) {
