@@ -1,13 +1,16 @@
 #include "app/game_app.h"
 
-#include <CLI/CLI.hpp>
 #include <engine/automation.h>
 #include <engine/engine.h>
 #include <engine/log.h>
+#include <engine/platform.h>
 #include <engine/prefs.h>
 #include <engine/scene.h>
 #include <engine/world.h>
+#include <CLI/CLI.hpp>
 
+#include <chrono>
+#include <cmath>
 #include <iostream>
 
 #include "scenes/scene_registry.h"
@@ -36,6 +39,10 @@ int run_dirtline(int argc, char** argv) {
                  "Pretend the device has this much memory (MB)");
   app.add_flag("--show-fps", lo.show_fps, "Show the frame-rate counter");
   app.add_flag("!--no-vsync", eo.vsync, "Do not wait for the display's refresh");
+  double clock_offset = 0;
+  app.add_option("--clock-offset", clock_offset,
+                 "Run with the device clock moved by this many seconds (may be negative)")
+      ->check(CLI::Range(-1.0e9, 1.0e9));
   std::string script, report;
   app.add_option("--script", script, "Play the game from a script file (see README)")
       ->check(CLI::ExistingFile);
@@ -45,8 +52,9 @@ int run_dirtline(int argc, char** argv) {
   CLI::App* prefs_cmd = app.add_subcommand("prefs", "Read or change the saved progress");
   prefs_cmd->fallthrough();
   std::vector<std::string> prefs_args;
-  prefs_cmd->add_option("args", prefs_args, "dump | get KEY | set KEY int|float|string VALUE | "
-                                            "delete KEY | reset");
+  prefs_cmd->add_option("args", prefs_args,
+                        "dump | get KEY | set KEY int|float|string VALUE | "
+                        "delete KEY | reset");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -57,6 +65,7 @@ int run_dirtline(int argc, char** argv) {
     eo.seeded = true;
   }
   eo.show_fps = lo.show_fps;
+  eng::platform::set_clock_offset(std::chrono::seconds(std::llround(clock_offset)));
 
   eng::log_open();
   eng::PrefStore& store = eng::prefs();

@@ -7,6 +7,7 @@
 #include "automation_input.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/platform.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
 #include "engine/scene.h"
@@ -104,6 +105,7 @@ constexpr Shape kShapes[] = {
     {"wait", 1, 1},   {"wait_real", 1, 1}, {"wait_until", 2, 3}, {"tap", 1, 1},
     {"press", 1, 1},  {"release", 1, 1},   {"key", 2, 99},       {"type", 1, 99},
     {"expect", 2, 3}, {"set", 4, 4},       {"screenshot", 1, 1}, {"quit", 0, 0},
+    {"clock", 1, 1},
 };
 
 std::string path_of(const GameObject* o) {
@@ -165,6 +167,10 @@ bool parse_script(const std::string& file, const std::string& source,
     if (why.empty() && words[0] == "set" &&
         (words[1] != "pref" || (words[3] != "int" && words[3] != "float" && words[3] != "string")))
       why = "set takes pref KEY int|float|string VALUE";
+    if (why.empty() && words[0] == "clock" &&
+        (words[1].empty() || (words[1][0] != '+' && words[1][0] != '-') ||
+         !parse_number(words[1], num) || std::fabs(num) > 1e9))
+      why = "clock takes +SECONDS or -SECONDS (at most 1e9)";
     if (why.empty() && words[0] == "key" && words.back() != "down" && words.back() != "up")
       why = "key takes KEY down|up";
     if (!why.empty()) {
@@ -391,6 +397,12 @@ bool Automation::step(const ScriptCommand& c) {
     if (!r || !r->screenshot(a[1])) fail(c, "could not write the screenshot");
     return !failed_;
   }
+  if (cmd == "clock") {
+    // The device clock jumps: the daily calendar and the app-open ad read it.
+    auto step = std::chrono::seconds(std::llround(std::stod(a[1])));
+    platform::set_clock_offset(platform::clock_offset() + step);
+    return true;
+  }
   if (cmd == "quit") {
     Engine::get().quit("quit");
     return true;
@@ -419,6 +431,7 @@ nlohmann::json Automation::report() {
   j["frames"] = t.frame_count;
   j["game_seconds"] = std::round(t.time * 100.0) / 100.0;
   j["exit"] = Engine::get().exit_reason().empty() ? "quit" : Engine::get().exit_reason();
+  j["clock_offset_seconds"] = platform::clock_offset().count();
   j["prefs"] = nlohmann::json::object();
   for (const auto& e : prefs().entries()) {
     nlohmann::json v;

@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/world.h"
 
 namespace eng {
 
@@ -115,7 +116,8 @@ void Input::handle_event(const SDL_Event& e) {
       break;
     }
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue({.kind = EventKind::focus_lost});
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        queue({.kind = EventKind::focus_lost, .code = kFocusChange});
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) queue({.kind = EventKind::focus_gained});
       break;
     case SDL_CONTROLLERDEVICEADDED:
@@ -175,10 +177,16 @@ void Input::apply(const Event& e) {
       break;
     case EventKind::focus_lost:
       apply_focus_lost();
-      focused_ = false;
+      if (e.code == kFocusChange && focused_) {
+        focused_ = false;
+        World::get().send_application_focus(false);
+      }
       break;
     case EventKind::focus_gained:
-      focused_ = true;
+      if (!focused_) {
+        focused_ = true;
+        World::get().send_application_focus(true);
+      }
       break;
     case EventKind::pad_added:
       open_pad(e.code);
@@ -278,6 +286,10 @@ void Input::apply_focus_lost() {
 }
 
 void Input::release_all() { queue({.kind = EventKind::focus_lost}); }
+
+void Input::inject_focus(bool focused) {
+  queue({.kind = focused ? EventKind::focus_gained : EventKind::focus_lost, .code = kFocusChange});
+}
 
 void Input::publish_touches() {
   touches_.clear();

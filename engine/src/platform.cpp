@@ -332,6 +332,8 @@ Clock::time_point now() { return Clock::now() + state().clock_offset; }
 
 void set_clock_offset(std::chrono::seconds offset) { state().clock_offset = offset; }
 
+std::chrono::seconds clock_offset() { return state().clock_offset; }
+
 std::string format_date_time(Clock::time_point when) {
   const std::time_t t = Clock::to_time_t(when);
   std::tm local{};

@@ -302,6 +302,16 @@ void World::run_update() { run_phase(&Component::on_update, Component::kIdleUpda
 
 void World::run_late_update() { run_phase(&Component::on_late_update, Component::kIdleLate); }
 
+void World::send_application_focus(bool focused) {
+  // Not only the live list: a component with no per-frame callback still hears focus changes.
+  // The list may grow while it runs; those new ones hear the next change.
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i].get();
+    if (c->live_enabled_ && c->is_active_and_enabled()) c->on_application_focus(focused);
+  }
+}
+
 void World::tidy_live() {
   if (!live_unsorted_ && live_stale_ < 64) return;
   std::erase_if(live_, [](Component* c) {

@@ -1,5 +1,6 @@
 // Touches and their phases, synthetic touches on objects, picking 3D touch buttons through a
-// camera, keys by name, focus loss, the pointer axis and controller dead zones.
+// camera, keys by name, focus loss and the focus changes components hear, the pointer axis
+// and controller dead zones.
 #include <SDL.h>
 
 #include <engine/box_collider3d.h>
@@ -310,6 +311,43 @@ TEST_F(InputTest, FocusLossReleasesEverything) {
   in->release_touch(id);  // the holder letting go late changes nothing
   frames(1);
   EXPECT_EQ(in->touch_count(), 0);
+}
+
+// Hears every change of the window's focus, with or without per-frame work of its own.
+struct FocusListener : eng::Component {
+  std::vector<bool>* heard = nullptr;
+  void on_application_focus(bool focused) override { heard->push_back(focused); }
+};
+
+TEST_F(InputTest, FocusChangesReachComponentsOncePerChange) {
+  std::vector<bool> heard, heard_by_disabled;
+  auto& on = eng::GameObject::create("listener")->add_component<FocusListener>();
+  on.heard = &heard;
+  auto& off = eng::GameObject::create("disabled listener")->add_component<FocusListener>();
+  off.heard = &heard_by_disabled;
+  off.set_enabled(false);
+  frames(1);
+  EXPECT_TRUE(in->focused());
+
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  in->handle_event(e);
+  in->handle_event(e);  // the system repeating itself is not a second change
+  frames(1);
+  EXPECT_FALSE(in->focused());
+  in->release_all();  // letting go of input is not a focus change
+  frames(1);
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  in->handle_event(e);
+  frames(1);
+  in->inject_focus(false);
+  frames(1);
+  in->inject_focus(true);
+  frames(1);
+  EXPECT_EQ(heard, (std::vector<bool>{false, true, false, true}));
+  EXPECT_TRUE(heard_by_disabled.empty());
+  EXPECT_TRUE(in->focused());
 }
 
 TEST_F(InputTest, MouseXFollowsTheFirstTouch) {

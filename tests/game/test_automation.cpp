@@ -73,6 +73,8 @@ TEST(ScriptParse, BadLinesNameFileLineAndReason) {
       {"set pref coins long 3", "set takes pref KEY int|float|string VALUE"},
       {"expect text A \"unclosed", "unterminated quoted text"},
       {"key Space sideways", "key takes KEY down|up"},
+      {"clock 3600", "clock takes +SECONDS or -SECONDS"},
+      {"clock +1e12", "clock takes +SECONDS or -SECONDS"},
   };
   for (const BadLine& c : cases) {
     std::vector<eng::ScriptCommand> out;
@@ -200,6 +202,16 @@ TEST(AutomationProgram, AScriptThatRunsOutEndsTheRun) {
   nlohmann::json j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["exit"], "quit");
   EXPECT_NEAR(j["game_seconds"].get<double>(), 0.5, 0.05);
+}
+
+TEST(AutomationProgram, TheClockMovesByTheOptionAndTheScript) {
+  std::string s = write_script("clock.script", "clock +86400\nwait 0.1\nclock -600\nquit\n");
+  ProgramRun r = run_program("--scene Demo --clock-offset 3600 --report json --script " + s);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out)["clock_offset_seconds"], 3600 + 86400 - 600);
+  ProgramRun plain = run_program("--scene Demo --seconds 0.1 --report json");
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(nlohmann::json::parse(plain.out)["clock_offset_seconds"], 0);
 }
 
 TEST(AutomationProgram, SameSeedSameReport) {

@@ -6,7 +6,7 @@
 //   wait S | wait_real S | wait_until active NAME [T] | wait_until scene NAME [T]
 //   tap NAME | press NAME | release NAME | key KEY down|up | type TEXT
 //   expect active NAME | expect inactive NAME | expect text NAME "TEXT" | expect pref KEY VALUE
-//   set pref KEY int|float|string VALUE | screenshot PATH | quit
+//   set pref KEY int|float|string VALUE | clock +SECONDS | screenshot PATH | quit
 //
 // NAME is an object's name or a path of names from an ancestor ("page/continueBtn").
 #include <functional>

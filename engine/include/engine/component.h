@@ -71,6 +71,11 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void on_late_update() { idle_phases_ |= kIdleLate; }
   virtual void on_disable() {}
   virtual void on_destroy() {}
+  /// The game's window lost (false) or got back (true) the keyboard focus: the player went to
+  /// another program or came back to the game (the return to the foreground). Every enabled
+  /// component on an active object hears it, once per change, during the input phase at the
+  /// start of the frame.
+  virtual void on_application_focus(bool /*focused*/) {}
   virtual void on_trigger_enter(Collider2D& /*other*/) {}
   virtual void on_trigger_stay(Collider2D& /*other*/) {}
   virtual void on_trigger_exit(Collider2D& /*other*/) {}

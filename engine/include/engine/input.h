@@ -154,6 +154,11 @@ class Input : public System {
   bool inject_controller_axis(std::string_view name, float value);
   /// Lets go of every key, touch and controller input, as when the window loses focus.
   void release_all();
+  /// The window loses (false) or gets back (true) the focus, as when the player switches to
+  /// another program and back: input is let go and components hear on_application_focus.
+  void inject_focus(bool focused);
+  /// Whether the game's window has the focus (true headless unless inject_focus said not).
+  bool focused() const { return focused_; }
 
   // --- picking ---
   /// The pixel a finger would press to hit `target`: a PointerTarget component's point (UI
@@ -219,6 +224,8 @@ class Input : public System {
     std::weak_ptr<GameObject> target;
   };
 
+  // `code` of a focus_lost event that is a real change of focus (release_all is not).
+  static constexpr int kFocusChange = 1;
   void queue(Event e) { queue_.push_back(std::move(e)); }
   void hook_renderer();
   void apply(const Event& e);

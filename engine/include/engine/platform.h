@@ -54,8 +54,11 @@ void set_internet_override(std::optional<bool> on);
 
 /// The device clock (wall time), plus any offset set below.
 Clock::time_point now();
-/// Moves now() by `offset` (a clock set forward or back, for tests and automation).
+/// Moves now() by `offset` (a clock set forward or back: `--clock-offset`, the script command
+/// `clock +S`, tests).
 void set_clock_offset(std::chrono::seconds offset);
+/// The offset now() adds to the device clock (0 unless set).
+std::chrono::seconds clock_offset();
 
 /// `when` as the current culture's general date-and-time text, local time, to the second:
 /// the date in the culture's order and separator (the global C++ locale's date format) with

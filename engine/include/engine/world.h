@@ -48,6 +48,9 @@ class World {
   /// Resumes sequences waiting on `kind` (game/real time, frame or condition after the
   /// update; fixed_step after each physics step).
   void run_sequences(bool fixed_phase);
+  /// Calls on_application_focus of every enabled component on an active object, in creation
+  /// order (the input system, when the window's focus changes).
+  void send_application_focus(bool focused);
   /// Destroys what was queued this frame (and delayed destroys now due).
   void flush_destroys();
   /// Destroys every object not marked to survive loads, at once (scene change).
