@@ -123,9 +123,6 @@ void BikeController::on_fixed_update() {
   if (!stunt_running() && angle > kLeanPoseFrom && angle < kLeanPoseTo && !stuntonetime)
     StuntOneTime();
 
-  if (auto* in = eng::Input::get(); in && in->get_key_down(bike_names::BoosterKey))
-    SetBoosterForce();
-
   // Crash watch (bike/bike_crash.cpp): a crashed or fallen bike breaks apart here.
   crash_watch();
 

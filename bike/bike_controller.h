@@ -227,6 +227,8 @@ class BikeController : public eng::Component {
   void hazard_hold();
   void create_controls_overlay();
   eng::Sequence booster_run();
+  /// The boost acted in the last player step (its end brings the throttle back down).
+  bool boosting_ = false;
 
   // --- crash watch and reset (bike/bike_crash.cpp, added with the crash sequence) ---
   /// Riding physics step, before the rider's branch: breaks the bike when it has crashed

@@ -52,7 +52,17 @@ void BikeController::player_step() {
 }
 
 void BikeController::player_boost() {
-  if (!RaceLink::boost_held()) return;
+  if (!RaceLink::boost_on()) {
+    // The boost ended (button up or meter empty): a thumb still on the button suspends the
+    // release rule, so the boost throttle must not carry on as if the boost did.
+    if (boosting_) {
+      boosting_ = false;
+      if (_vertical > kMaxThrottle) _vertical = kMaxThrottle;
+      set_trail_colour();
+    }
+    return;
+  }
+  boosting_ = true;
   _horizontal = kBoostLean;
   enable_engine_sound();
   stopRace = false;
@@ -173,5 +183,5 @@ void BikeController::player_lean() {
 }
 
 void BikeController::set_trail_colour() {
-  if (particleSystems) particleSystems->start_color = RaceLink::boost_held() ? kBoostTrail : kTrail;
+  if (particleSystems) particleSystems->start_color = RaceLink::boost_on() ? kBoostTrail : kTrail;
 }

@@ -20,6 +20,8 @@ inline constexpr std::string_view UiCamButtonHolder = "UiCamButton";
 // --- race-screen objects a player presses (named after the race's fields) ---
 inline constexpr std::string_view stuntBtn = "stuntBtn";
 inline constexpr std::string_view skipBtn = "skipBtn";
+/// The player's boost button on the race screen (held down while boosting).
+inline constexpr std::string_view boostBtn = "boostBtn";
 
 // --- animation vocabulary ---
 inline constexpr std::string_view SittingIdle = "SittingIdle";
@@ -49,7 +51,6 @@ inline constexpr std::string_view BikeDownSound = "BikeDownSound";
 inline constexpr std::string_view StuntSound = "StuntSound";
 
 // --- keys and texts ---
-inline constexpr std::string_view BoosterKey = "Left Shift";
 inline constexpr std::string_view SpeedTextPrefix = "Speed : ";
 inline constexpr std::string_view StuntLandingLine =
     "show level fail because doing stunts on ground ";

@@ -16,7 +16,7 @@ const char* KeyboardTouchDriver::help_text() {
          "Up / W: lean back (wheelie)\n"
          "Down / S: lean forward\n"
          "Space: jump, or a stunt in the air\n"
-         "Left Shift: booster\n"
+         "Left Shift: boost (while the meter lasts)\n"
          "Return: continue / skip\n"
          "Controller: triggers or stick, A to jump";
 }
@@ -39,6 +39,8 @@ bool KeyboardTouchDriver::wanted(std::string_view button) const {
     return in.get_key("Down") || in.get_key("S") || in.controller_button("dpdown") ||
            in.controller_axis("lefty") > kStickOn;
   if (button == bike_names::JumpLean) return in.get_key("Space") || in.controller_button("a");
+  if (button == bike_names::boostBtn)
+    return in.get_key("Left Shift") || in.controller_button("rightshoulder");
   return false;
 }
 
@@ -57,7 +59,10 @@ void KeyboardTouchDriver::on_update() {
     const bool want = wanted(b.button);
     if (want && !b.held) {
       b.held = true;
-      eng::GameObject* target = root->find_descendant(std::string(b.button));
+      // The boost button sits on the race screen, not on the overlay.
+      eng::GameObject* target = b.button == bike_names::boostBtn
+                                    ? eng::find_object(std::string(b.button))
+                                    : root->find_descendant(std::string(b.button));
       if (target && target->active_in_hierarchy()) b.touch = in->hold_touch_on(target);
       if (b.button == bike_names::JumpLean && b.touch < 0) tap_stunt_button();
     } else if (!want && b.held) {

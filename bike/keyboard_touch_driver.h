@@ -8,9 +8,10 @@
 //   Up / W, d-pad up, stick up                           LeftLean (lean back, nose up)
 //   Down / S, d-pad down, stick down                     RightLean (lean forward)
 //   Space, controller A                                  JumpLean; the stunt button while shown
-//   Left Shift                                           booster (read by the bike itself)
+//   Left Shift, controller right shoulder                the race screen's boost button
 //
-// A binding presses its button when it goes down and lifts the touch when it comes up.
+// A binding presses its button when it goes down and lifts the touch when it comes up. The
+// boost key holds the player's own boost button and nothing else, exactly as a thumb on it.
 #include <array>
 #include <string_view>
 
@@ -50,9 +51,10 @@ class KeyboardTouchDriver : public eng::Component {
   void tap_stunt_button();
   void tap_through_menus(eng::Input& in);
 
-  std::array<Binding, 5> bindings_{{{bike_names::ForwardInput},
+  std::array<Binding, 6> bindings_{{{bike_names::ForwardInput},
                                     {bike_names::BackwardInput},
                                     {bike_names::LeftLean},
                                     {bike_names::RightLean},
-                                    {bike_names::JumpLean}}};
+                                    {bike_names::JumpLean},
+                                    {bike_names::boostBtn}}};
 };

@@ -20,7 +20,10 @@ bool RaceLink::race_started() {
 
 void RaceLink::set_bare_race_started(bool on) { bare_started_ = on; }
 
-bool RaceLink::boost_held() { return GameManager::_instance && GameManager::_instance->boost; }
+bool RaceLink::boost_on() {
+  return GameManager::_instance && GameManager::_instance->boost &&
+         GameManager::_instance->currentboost > 0;
+}
 
 void RaceLink::show_stunt_button(bool on) {
   if (!GameManager::_instance || !GameManager::_instance->stuntBtn) return;

@@ -14,8 +14,9 @@ class RaceLink {
   /// benchmarks) the flag set by set_bare_race_started.
   static bool race_started();
   static void set_bare_race_started(bool on);
-  /// GameManager's `boost` (the boost button is held).
-  static bool boost_held();
+  /// The boost acts: GameManager's `boost` is raised (the boost button is held) and its meter
+  /// holds some. An empty meter stops the extra drive and the blue trail with the effects.
+  static bool boost_on();
   /// Shows or hides GameManager's `stuntBtn`.
   static void show_stunt_button(bool on);
   /// Shows or hides UiCamButton's `bikeJump`.

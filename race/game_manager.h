@@ -163,7 +163,8 @@ class GameManager : public eng::Component {
   void SkipCutscene();
   /// The race camera button: toggles `Cam1` / `Cam2` by the stored "Cam".
   void CamChange();
-  /// The boost button pressed / released: `boost` on / off (the bike acts on it).
+  /// The boost button pressed / released: `boost` on / off (the player's bike acts on it
+  /// while the meter holds some).
   void SpeedBooster();
   void SpeedNormal();
   /// The stunt button: the player bike performs a random stunt.

@@ -45,6 +45,7 @@ class BikeWorldTest : public GameTest {
     }
     GameManager::_instance = manager;
     manager->currentPlayerBike = bike_object;
+    manager->currentboost = manager->totalboost;  // the stand-in never starts: a full meter
     bike = bike_object->get_component<BikeController>();
     steps(40);  // the bike settles on its springs
   }

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "audio/sound_manager.h"
+#include "bike/particle_emitter.h"
 #include "bike/stunt_controller.h"
 #include "race/environment_scenery.h"
 #include "race/level_data.h"
@@ -125,6 +126,56 @@ TEST_F(ControlsTest, BoostEffectsFollowTheBoostOnlyOnceTheRaceRuns) {
   pref_keys::unlimitedboost.set(0);
   physics_steps(151);
   EXPECT_FALSE(fx1->active_self());
+}
+
+// Left Shift is the player's thumb on the boost button: it raises `boost` while held and
+// reaches no other bike (the rival gets no booster run and rides as it would without it).
+TEST_F(ControlsTest, LeftShiftHoldsOnlyThePlayersBoostButton) {
+  start_race(2, 2);
+  BikeController* rival = nullptr;
+  for (eng::GameObject* b : racers())
+    if (b != player()) rival = b->get_component<BikeController>();
+  ASSERT_NE(rival, nullptr);
+  eng::Input* in = eng::Input::get();
+  in->inject_key("Left Shift", true);
+  for (int i = 0; i < 30; ++i) {
+    physics_steps(1);
+    ASSERT_FALSE(rival->Isbooster) << "step " << i;
+  }
+  EXPECT_TRUE(gm().boost);
+  EXPECT_TRUE(gm().boostEffect1->active_self());
+  EXPECT_LT(gm().currentboost, 450.0f);
+  in->inject_key("Left Shift", false);
+  frames(3);
+  EXPECT_FALSE(gm().boost);
+}
+
+// The boost lasts as long as its meter: once it is empty the held button drives no harder
+// than riding on, and the effects and the blue trail go together.
+TEST_F(ControlsTest, AnEmptyMeterStopsTheBoostAndItsEffects) {
+  struct Case {
+    const char* what;
+    float meter;
+    bool boosting;
+  };
+  const Case cases[] = {{"a meter with some left boosts", 200, true},
+                        {"an empty meter does not", 0, false}};
+  start_race(2, 2);
+  auto* bike = player()->get_component<BikeController>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gm().currentboost = c.meter;
+    gm().boost = true;
+    physics_steps(2);
+    EXPECT_EQ(bike->_vertical > 20.0f, c.boosting) << "throttle " << bike->_vertical;
+    EXPECT_EQ(gm().boostEffect1->active_self(), c.boosting);
+    EXPECT_EQ(bike->trailObject && bike->particleSystems &&
+                  bike->particleSystems->start_color.b == 1 &&
+                  bike->particleSystems->start_color.r == 0,
+              c.boosting);
+    gm().boost = false;
+    physics_steps(2);
+  }
 }
 
 TEST_F(ControlsTest, TheCameraButtonAlternatesFromAFreshStore) {
