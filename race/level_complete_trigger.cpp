@@ -60,6 +60,7 @@ void LevelCompleteTrigger::on_trigger_enter(eng::Collider2D& other) {
 
   if (RaceManager::_instance) {
     RaceManager::_instance->rank.push_back(record->name);
+    RaceManager::_instance->finishers.push_back(record);
     RaceManager::_instance->racersTimeOfComplete.push_back(record->currentTime);
   }
   bike->enableControlls = false;

@@ -2,6 +2,8 @@
 
 #include <engine/object.h>
 
+#include <algorithm>
+
 #include "bike/bike_controller.h"
 #include "race/biker_details.h"
 #include "race/game_manager.h"
@@ -49,6 +51,12 @@ void RaceManager::CheckRankingUpdate() {
   // Entries ranked after the player's in this pass can still move the player's row; the
   // highlight is set once more on the finished board so it never lags a pass behind.
   if (myPlayer) board->HighlightRowOf(myPlayer);
+}
+
+int RaceManager::finish_place(const BikerDetails* r) const {
+  if (!r) return 0;
+  auto it = std::find(finishers.begin(), finishers.end(), r);
+  return it == finishers.end() ? 0 : static_cast<int>(it - finishers.begin()) + 1;
 }
 
 void RaceManager::EndRace() {

@@ -33,6 +33,9 @@ class RaceManager : public eng::Component {
   /// Names in finishing order and their finish times (the finish line fills them).
   std::vector<std::string> rank;
   std::vector<float> racersTimeOfComplete;
+  /// The racer records in the order they crossed the finish, beside `rank` (the finish line
+  /// fills it). A finished racer keeps this place on the board and in the report.
+  std::vector<const BikerDetails*> finishers;
   bool isRaceStarted = false;
   /// True once any racer has crossed the finish.
   bool isRaceEnd = false;
@@ -57,6 +60,8 @@ class RaceManager : public eng::Component {
   /// One ranking pass: every record is entered into the board, the rows get their racers'
   /// icons, and the player's row is highlighted.
   void CheckRankingUpdate();
+  /// The 1-based place in which `racer` crossed the finish; 0 while it is still riding.
+  int finish_place(const BikerDetails* racer) const;
   /// Clears `isRaceStarted` on every bike; nothing in the race flow calls it.
   void EndRace();
 

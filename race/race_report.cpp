@@ -81,11 +81,15 @@ nlohmann::json RaceReport::compute() {
     e.player = bike == player_bike;
     if (e.record) entries.push_back(e);
   }
-  // Finishing order: each entry of `rank` goes to the first unmatched racer of that name,
+  // Finishing order: each entry of `rank` goes to the racer the finish line recorded with it,
+  // or, for a name entered without its racer, to the first unmatched racer of that name,
   // preferring one whose race time has stopped (it crossed the line).
   for (size_t k = 0; k < race.rank.size(); ++k) {
     Entry* match = nullptr;
-    for (int pass = 0; pass < 2 && !match; ++pass)
+    if (k < race.finishers.size())
+      for (Entry& e : entries)
+        if (e.record == race.finishers[k]) match = &e;
+    for (int pass = 0; pass < 2 && !match && k >= race.finishers.size(); ++pass)
       for (Entry& e : entries)
         if (!e.position && e.record->name == race.rank[k] &&
             (pass == 1 || e.record->stopCurrentTime)) {

@@ -4,6 +4,7 @@
 #include <engine/ui_text.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "race/biker_details.h"
 #include "race/race_manager.h"
@@ -83,6 +84,17 @@ void RankManager::SetRank(const Player& player) {
   });
   std::stable_sort(order.begin(), order.end(),
                    [](const Player* a, const Player* b) { return a->distance < b->distance; });
+  // A racer that has crossed the finish keeps the place it crossed in, wherever it rolls
+  // afterwards; only the racers still riding are ranked by distance, behind all who finished.
+  if (RaceManager::_instance) {
+    const RaceManager& race = *RaceManager::_instance;
+    auto key = [&](const Player* p) {
+      const int place = race.finish_place(p->racer);
+      return place > 0 ? place : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const Player* a, const Player* b) { return key(a) < key(b); });
+  }
   for (size_t i = 0; i < order.size(); ++i) write_row(i, order[i]->name, order[i]->racer);
 }
 

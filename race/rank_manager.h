@@ -1,7 +1,8 @@
 #pragma once
 // RankManager: the rank board — a column of rows, each the position number, " . " and a
-// racer's name, sorted by straight-line distance to the finish (closest first), the player's
-// own row highlighted. Each row text's parent carries the row background; the parent's second
+// racer's name: first the racers who crossed the finish, in the order they crossed, then those
+// still riding by straight-line distance to the finish (closest first); the player's own row
+// highlighted. Each row text's parent carries the row background; the parent's second
 // child carries the row's icon, and a third child, when there is one, is a "YOU" tag shown on
 // the player's row only.
 //

@@ -8,6 +8,7 @@
 #include "race/finish_names.h"
 #include "race/level_fail.h"
 #include "race/race_report.h"
+#include "race/rank_manager.h"
 #include "race/smooth_follow.h"
 #include "race_finish_fixture.h"
 #include "state/race_defaults.h"
@@ -269,6 +270,46 @@ TEST_F(FinishResultsTest, RowsShowTheFinishingOrderWithTimesAndMarkThePlayer) {
   EXPECT_TRUE(shown("rankRow2"));
   EXPECT_EQ(text_of("rankNames2"), late->get_component<BikerDetails>()->name);
   EXPECT_EQ(text_of("timeDetails2"), "61.00 S");
+}
+
+// After a finish the rank board, the results rows and the report tell one story: finishers in
+// the order they crossed (wherever they roll afterwards), then the riders still on the track.
+TEST_F(FinishResultsTest, TheRankBoardKeepsFinishersInTheOrderTheyCrossed) {
+  first_reward_granted();
+  start_race(4, 2);
+  auto record = [](eng::GameObject* b) { return b->get_component<BikerDetails>(); };
+  eng::GameObject* winner = racers()[2];
+  finish_in_order({winner, player()});
+  // The winner is carried back to the start, behind the riders still racing.
+  BikeController* c = winner->get_component<BikeController>();
+  const eng::Vec2 back =
+      racers()[3]->get_component<BikeController>()->chassis()->position() + eng::Vec2{-5, 3};
+  const eng::Vec2 delta = back - c->chassis()->position();
+  for (eng::Rigidbody2D* rb : {c->chassis(), c->frontwheel, c->backwheel})
+    rb->set_position(rb->position() + delta);
+
+  for (double t : {0.6, 2.0, kToResults}) {
+    run_game(t);
+    SCOPED_TRACE(testing::Message() << "after " << t << " s more");
+    const RankManager& board = *RankManager::instance;
+    EXPECT_EQ(board.txtRanks[0]->text, RankManager::row_text(0, record(winner)->name));
+    EXPECT_EQ(board.txtRanks[1]->text, RankManager::row_text(1, record(player())->name));
+    EXPECT_EQ(board.racer_in_row(0), record(winner));
+    EXPECT_EQ(board.racer_in_row(1), record(player()));
+    // The riders still racing follow, closest to the finish first.
+    const BikerDetails* third = board.racer_in_row(2);
+    const BikerDetails* fourth = board.racer_in_row(3);
+    ASSERT_TRUE(third && fourth);
+    EXPECT_LE(third->distance, fourth->distance);
+    EXPECT_EQ(race().finish_place(third), 0);
+    // The report's positions are the board's.
+    const nlohmann::json r = RaceReport::section();
+    EXPECT_EQ(r["racers"][2]["position"], 1);
+    EXPECT_EQ(r["racers"][0]["position"], 2);
+    EXPECT_EQ(r["player_position"], 2);
+  }
+  EXPECT_EQ(text_of("rankNames0"), record(winner)->name);
+  EXPECT_EQ(text_of("rankNames1"), record(player())->name);
 }
 
 TEST_F(FinishResultsTest, ARacerIsEnteredOnceHoweverOftenItCrosses) {
