@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "automation_input.h"
+#include "automation_commands.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/platform.h"
@@ -86,27 +86,131 @@ bool split_words(const std::string& line, std::vector<std::string>& out, std::st
   return true;
 }
 
-bool parse_number(const std::string& s, double& v) {
-  try {
-    size_t used = 0;
-    v = std::stod(s, &used);
-    return used == s.size() && std::isfinite(v);
-  } catch (...) {
-    return false;
+// One word of a command's usage (see automation_commands.h) and what it accepts.
+struct UsageWord {
+  std::string word;  // as written, without "[ ]" and "..."
+  bool optional = false;
+  bool many = false;  // one or more words
+};
+
+std::vector<UsageWord> usage_words(const char* usage) {
+  std::vector<UsageWord> out;
+  std::istringstream in(usage);
+  for (std::string w; in >> w;) {
+    UsageWord u;
+    if (w.size() > 2 && w.front() == '[' && w.back() == ']') {
+      u.optional = true;
+      w = w.substr(1, w.size() - 2);
+    }
+    if (w.size() > 3 && w.ends_with("...")) {
+      u.many = true;
+      w.resize(w.size() - 3);
+    }
+    u.word = w;
+    out.push_back(u);
   }
+  return out;
 }
 
-struct Shape {
-  const char* name;
-  size_t min_args, max_args;  // words after the command
-};
+enum class Fit { ok, shape, number };  // fits; wrong words or count; a bad number (why set)
 
-constexpr Shape kShapes[] = {
-    {"wait", 1, 1},   {"wait_real", 1, 1}, {"wait_until", 2, 3}, {"tap", 1, 1},
-    {"press", 1, 1},  {"release", 1, 1},   {"key", 2, 99},       {"type", 1, 99},
-    {"expect", 2, 3}, {"set", 4, 4},       {"screenshot", 1, 1}, {"quit", 0, 0},
-    {"clock", 1, 1},
-};
+// Checks one word against its usage word. Number words give their own reason.
+Fit fit_word(const std::string& usage, const std::string& word, std::string& why) {
+  double v = 0;
+  if (usage == "S" || usage == "T") {
+    if (parse_number(word, v)) return Fit::ok;
+    why = "\"" + word + "\" is not a number of seconds";
+    return Fit::number;
+  }
+  if (usage == "X" || usage == "Y" || usage == "DX" || usage == "DY" || usage == "TOL") {
+    if (parse_number(word, v)) return Fit::ok;
+    why = "\"" + word + "\" is not a number";
+    return Fit::number;
+  }
+  if (usage == "+SECONDS")
+    return (word.starts_with('+') || word.starts_with('-')) && parse_number(word, v) &&
+                   std::fabs(v) <= 1e9
+               ? Fit::ok
+               : Fit::shape;
+  const bool named = std::isupper(static_cast<unsigned char>(usage[0]));
+  if (named) return Fit::ok;
+  // Literal words, or a choice of them ("down|up").
+  std::istringstream in(usage);
+  for (std::string choice; std::getline(in, choice, '|');)
+    if (choice == word) return Fit::ok;
+  return Fit::shape;
+}
+
+// Checks the words after a command's head against its usage.
+Fit fit_usage(const CommandSpec& spec, const ScriptCommand& c, std::string& why) {
+  const std::vector<UsageWord> u = usage_words(spec.usage);
+  const size_t n = c.param_count();
+  size_t required = 0;
+  bool many = false;
+  for (const UsageWord& w : u) {
+    required += w.optional ? 0 : 1;
+    many = many || w.many;
+  }
+  if (n < required || (!many && n > u.size())) return Fit::shape;
+  size_t k = 0;  // the word of the line
+  for (size_t i = 0; i < u.size() && k < n; ++i) {
+    // A "many" word takes what the words after it leave.
+    size_t take = u[i].many ? n - k - (u.size() - 1 - i) : 1;
+    for (size_t j = 0; j < take; ++j, ++k) {
+      Fit f = fit_word(u[i].word, c.param(k), why);
+      if (f != Fit::ok) return f;
+    }
+  }
+  if (spec.check && !spec.check(c, why)) return Fit::number;
+  return Fit::ok;
+}
+
+// The head of a spec as words.
+std::vector<std::string> head_words(const CommandSpec& spec) {
+  std::vector<std::string> out;
+  std::istringstream in(spec.head);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// Finds the table entry a line's words fit; sets `why` when none does.
+bool match_command(ScriptCommand& c, std::string& why) {
+  const std::string& first = c.args[0];
+  std::string forms;  // every form of this first word, for the message
+  size_t form_count = 0;
+  std::string number_why;
+  for (const CommandSpec& spec : script_commands()) {
+    std::vector<std::string> head = head_words(spec);
+    if (head[0] != first) continue;
+    std::string form;
+    for (size_t i = 1; i < head.size(); ++i) form += head[i] + " ";
+    for (const UsageWord& w : usage_words(spec.usage))
+      form += (w.optional ? "[" + w.word + "]" : w.word) + " ";
+    if (!form.empty()) form.pop_back();
+    forms += (form_count++ ? ", " : "") + form;
+    if (c.args.size() < head.size() ||
+        !std::equal(head.begin() + 1, head.end(), c.args.begin() + 1))
+      continue;
+    c.spec = &spec;
+    c.head = head.size();
+    std::string reason;
+    Fit f = fit_usage(spec, c, reason);
+    if (f == Fit::ok) return true;
+    if (f == Fit::number && number_why.empty()) number_why = reason;
+  }
+  c.spec = nullptr;
+  if (form_count == 0) {
+    why = "unknown command \"" + first + "\"";
+  } else if (!number_why.empty()) {
+    why = number_why;
+  } else {
+    // "a, b or c"
+    size_t last = forms.rfind(", ");
+    if (last != std::string::npos) forms.replace(last, 2, " or ");
+    why = first + " takes " + forms;
+  }
+  return false;
+}
 
 std::string path_of(const GameObject* o) {
   std::string p = o->name;
@@ -124,6 +228,16 @@ bool matches_path(const GameObject* o, const std::vector<std::string>& parts) {
 }
 
 }  // namespace
+
+bool parse_number(const std::string& s, double& v) {
+  try {
+    size_t used = 0;
+    v = std::stod(s, &used);
+    return used == s.size() && std::isfinite(v);
+  } catch (...) {
+    return false;
+  }
+}
 
 bool parse_script(const std::string& file, const std::string& source,
                   std::vector<ScriptCommand>& out, std::string& error) {
@@ -143,41 +257,11 @@ bool parse_script(const std::string& file, const std::string& source,
       return false;
     }
     if (words.empty()) continue;
-    const Shape* shape = nullptr;
-    for (const Shape& s : kShapes)
-      if (words[0] == s.name) shape = &s;
-    size_t nargs = words.size() - 1;
-    if (!shape)
-      why = "unknown command \"" + words[0] + "\"";
-    else if (nargs < shape->min_args || nargs > shape->max_args)
-      why = "wrong number of words";
-    double num = 0;
-    if (why.empty() && (words[0] == "wait" || words[0] == "wait_real") &&
-        !parse_number(words[1], num))
-      why = "\"" + words[1] + "\" is not a number of seconds";
-    if (why.empty() && words[0] == "wait_until" && (words[1] != "active" && words[1] != "scene"))
-      why = "wait_until takes \"active\" or \"scene\"";
-    if (why.empty() && words[0] == "wait_until" && words.size() == 4 &&
-        !parse_number(words[3], num))
-      why = "\"" + words[3] + "\" is not a number of seconds";
-    if (why.empty() && words[0] == "expect" &&
-        !((words[1] == "active" || words[1] == "inactive") && words.size() == 3) &&
-        !((words[1] == "text" || words[1] == "pref") && words.size() == 4))
-      why = "expect takes active NAME, inactive NAME, text NAME TEXT or pref KEY VALUE";
-    if (why.empty() && words[0] == "set" &&
-        (words[1] != "pref" || (words[3] != "int" && words[3] != "float" && words[3] != "string")))
-      why = "set takes pref KEY int|float|string VALUE";
-    if (why.empty() && words[0] == "clock" &&
-        (words[1].empty() || (words[1][0] != '+' && words[1][0] != '-') ||
-         !parse_number(words[1], num) || std::fabs(num) > 1e9))
-      why = "clock takes +SECONDS or -SECONDS (at most 1e9)";
-    if (why.empty() && words[0] == "key" && words.back() != "down" && words.back() != "up")
-      why = "key takes KEY down|up";
-    if (!why.empty()) {
+    c.args = std::move(words);
+    if (!match_command(c, why)) {
       error = file + ":" + std::to_string(n) + ": " + line + ": " + why;
       return false;
     }
-    c.args = std::move(words);
     out.push_back(std::move(c));
   }
   return true;
@@ -213,7 +297,16 @@ GameObject* resolve_object(const std::string& name, std::string& error) {
   return nullptr;
 }
 
+Automation::Automation() : s_(std::make_unique<ScriptState>()) {}
+Automation::~Automation() {
+  if (g_automation == this) g_automation = nullptr;
+}
+
 Automation* Automation::get() { return g_automation; }
+
+bool Automation::has_script() const { return !s_->commands.empty(); }
+bool Automation::failed() const { return s_->failed; }
+const std::string& Automation::failure() const { return s_->failure; }
 
 std::unique_ptr<System> make_automation_system() {
   auto a = std::make_unique<Automation>();
@@ -229,186 +322,49 @@ bool Automation::load_script(const std::string& path) {
   }
   std::stringstream ss;
   ss << in.rdbuf();
-  file_ = path;
-  commands_.clear();
-  pc_ = 0;
+  *s_ = ScriptState{};
+  s_->file = path;
   std::string error;
-  if (!parse_script(path, ss.str(), commands_, error)) {
+  if (!parse_script(path, ss.str(), s_->commands, error)) {
     error_log(error);
-    failed_ = true;
-    failure_ = error;
-    commands_.clear();
+    s_->failed = true;
+    s_->failure = error;
+    s_->commands.clear();
     return false;
   }
   return true;
 }
 
-void Automation::fail(const ScriptCommand& c, const std::string& why) {
-  failed_ = true;
-  failure_ = file_ + ":" + std::to_string(c.line) + ": " + c.text + ": " + why;
-  error_log(failure_);
+void ScriptState::fail(const ScriptCommand& c, const std::string& why) {
+  failed = true;
+  failure = file + ":" + std::to_string(c.line) + ": " + c.text + ": " + why;
+  error_log(failure);
   Engine::get().quit("script_failed");
 }
 
-void Automation::end_frame() {
-  if (failed_ || pc_ >= commands_.size()) return;
-  // A frame can run many instant commands; waits hand the frame back.
-  while (pc_ < commands_.size() && !failed_ && !Engine::get().quitting()) {
-    if (!step(commands_[pc_])) return;
-    ++pc_;
-    started_ = false;
-  }
-  // A script that runs to its end ends the run.
-  if (pc_ >= commands_.size() && !failed_) Engine::get().quit("quit");
+GameObject* ScriptState::object(const ScriptCommand& c, const std::string& name) {
+  std::string error;
+  GameObject* o = resolve_object(name, error);
+  if (!o) fail(c, error);
+  return o;
 }
 
-bool Automation::step(const ScriptCommand& c) {
-  const auto& a = c.args;
-  const std::string& cmd = a[0];
-  const Time& t = time();
-  std::string error;
-  auto object = [&](const std::string& name) -> GameObject* {
-    GameObject* o = resolve_object(name, error);
-    if (!o) fail(c, error);
-    return o;
-  };
-  if (cmd == "wait" || cmd == "wait_real") {
-    double now = cmd == "wait" ? t.time : t.unscaled_time;
-    if (!started_) {
-      started_ = true;
-      wait_until_ = now + std::stod(a[1]);
-    }
-    return now >= wait_until_ - 1e-9;
+bool read_object_text(GameObject* o, std::string& out) {
+  return text_reader() && text_reader()(o, out);
+}
+
+void Automation::end_frame() {
+  ScriptState& s = *s_;
+  if (s.failed || s.pc >= s.commands.size()) return;
+  // A frame can run many instant commands; waits hand the frame back.
+  while (s.pc < s.commands.size() && !s.failed && !Engine::get().quitting()) {
+    const ScriptCommand& c = s.commands[s.pc];
+    if (!c.spec->run(s, c)) return;
+    ++s.pc;
+    s.started = false;
   }
-  if (cmd == "wait_until") {
-    if (!started_) {
-      started_ = true;
-      wait_until_ = t.unscaled_time + (a.size() > 3 ? std::stod(a[3]) : 30.0);
-    }
-    bool done = false;
-    if (a[1] == "scene") {
-      done = SceneManager::active_name() == a[2] && !SceneManager::load_pending();
-    } else {
-      std::string ignored;
-      GameObject* o = resolve_object(a[2], ignored);
-      done = o && o->active_in_hierarchy();
-    }
-    if (done) return true;
-    if (t.unscaled_time >= wait_until_) {
-      fail(c, "still not " + std::string(a[1] == "scene" ? "the active scene" : "active") +
-                  " after " + (a.size() > 3 ? a[3] : std::string("30")) +
-                  " s (scene: " + SceneManager::active_name() + ")");
-    }
-    return false;
-  }
-  if (cmd == "tap" || cmd == "press") {
-    GameObject* o = object(a[1]);
-    if (!o) return false;
-    if (!o->active_in_hierarchy()) {
-      fail(c, "\"" + a[1] + "\" is not active");
-      return false;
-    }
-    std::string why;
-    if (cmd == "tap") {
-      if (!automation_tap(o, why)) fail(c, why);
-    } else {
-      int id = automation_press(o, why);
-      if (id < 0 && !why.empty())
-        fail(c, why);
-      else
-        held_.emplace_back(a[1], id);
-    }
-    return !failed_;
-  }
-  if (cmd == "release") {
-    for (size_t i = 0; i < held_.size(); ++i)
-      if (held_[i].first == a[1]) {
-        automation_release(held_[i].second);
-        held_.erase(held_.begin() + static_cast<long>(i));
-        return true;
-      }
-    fail(c, "\"" + a[1] + "\" is not pressed");
-    return false;
-  }
-  if (cmd == "key") {
-    std::string name;
-    for (size_t i = 1; i + 1 < a.size(); ++i) name += (i > 1 ? " " : "") + a[i];
-    std::string why;
-    if (!automation_key(name, a.back() == "down", why)) fail(c, why);
-    return !failed_;
-  }
-  if (cmd == "type") {
-    std::string text;
-    for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
-    automation_type(text);
-    return true;
-  }
-  if (cmd == "expect") {
-    if (a[1] == "active" || a[1] == "inactive") {
-      GameObject* o = object(a[2]);
-      if (!o) return false;
-      bool want = a[1] == "active";
-      if (o->active_in_hierarchy() != want)
-        fail(c, "\"" + a[2] + "\" is " + (want ? "inactive" : "active"));
-      return !failed_;
-    }
-    if (a[1] == "text") {
-      GameObject* o = object(a[2]);
-      if (!o) return false;
-      std::string shown;
-      if (!text_reader() || !text_reader()(o, shown)) {
-        fail(c, "\"" + a[2] + "\" shows no text");
-        return false;
-      }
-      if (shown != a[3]) fail(c, "it shows \"" + shown + "\"");
-      return !failed_;
-    }
-    // expect pref KEY VALUE: compares in the stored type.
-    const PrefValue* v = prefs().find(a[2]);
-    if (!v) {
-      fail(c, "no value is stored under \"" + a[2] + "\"");
-      return false;
-    }
-    bool same = false;
-    std::string stored;
-    double want = 0;
-    if (auto* i = std::get_if<int32_t>(v)) {
-      stored = std::to_string(*i);
-      same = stored == a[3];
-    } else if (auto* f = std::get_if<float>(v)) {
-      stored = std::to_string(*f);
-      same =
-          parse_number(a[3], want) && std::fabs(*f - want) <= 1e-4 * std::max(1.0, std::fabs(want));
-    } else {
-      stored = "\"" + std::get<std::string>(*v) + "\"";
-      same = std::get<std::string>(*v) == a[3];
-    }
-    if (!same) fail(c, "stored value is " + stored);
-    return !failed_;
-  }
-  if (cmd == "set") {
-    std::vector<std::string> args = {"set", a[2], a[3], a[4]};
-    std::ostringstream out, err;
-    if (prefs_command(prefs(), args, out, err) != 0) fail(c, err.str());
-    return !failed_;
-  }
-  if (cmd == "screenshot") {
-    Renderer* r = Renderer::get();
-    if (!r || !r->screenshot(a[1])) fail(c, "could not write the screenshot");
-    return !failed_;
-  }
-  if (cmd == "clock") {
-    // The device clock jumps: the daily calendar and the app-open ad read it.
-    auto step = std::chrono::seconds(std::llround(std::stod(a[1])));
-    platform::set_clock_offset(platform::clock_offset() + step);
-    return true;
-  }
-  if (cmd == "quit") {
-    Engine::get().quit("quit");
-    return true;
-  }
-  fail(c, "unknown command");
-  return false;
+  // A script that runs to its end ends the run.
+  if (s.pc >= s.commands.size() && !s.failed) Engine::get().quit("quit");
 }
 
 void Automation::add_report_section(const std::string& key, std::function<nlohmann::json()> fn) {

@@ -68,13 +68,13 @@ TEST(ScriptParse, BadLinesNameFileLineAndReason) {
   const BadLine cases[] = {
       {"jump Foo", "unknown command \"jump\""},
       {"wait soon", "\"soon\" is not a number of seconds"},
-      {"wait_until visible X", "wait_until takes \"active\" or \"scene\""},
+      {"wait_until visible X", "wait_until takes active NAME [T] or scene NAME [T]"},
       {"expect text Label", "expect takes"},
       {"set pref coins long 3", "set takes pref KEY int|float|string VALUE"},
       {"expect text A \"unclosed", "unterminated quoted text"},
       {"key Space sideways", "key takes KEY down|up"},
-      {"clock 3600", "clock takes +SECONDS or -SECONDS"},
-      {"clock +1e12", "clock takes +SECONDS or -SECONDS"},
+      {"clock 3600", "clock takes +SECONDS"},
+      {"clock +1e12", "clock takes +SECONDS"},
   };
   for (const BadLine& c : cases) {
     std::vector<eng::ScriptCommand> out;
