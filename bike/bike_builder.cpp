@@ -24,9 +24,15 @@
 namespace {
 // How every bike sits in the physics world. The bike table gives each bike's masses, drive,
 // wheels and springs; these are common to all bikes.
-// Damps the nose-up pull of the throttle to a wheelie of about 10 to 15 degrees at speed.
-constexpr float kChassisAngularDamping = 4;
-constexpr float kWheelAngularDamping = 0.2f;
+// Damps the imposed lean: the throttle's nose-up pull (62 degrees/s asked) turns the chassis
+// at about 45 degrees/s, so throttle alone holds the bike within a couple of degrees of level
+// on flat ground and lands it from level 1's jumps at under 46 degrees (53 and more, riding on
+// the back wheel, with 4).
+constexpr float kChassisAngularDamping = 20;
+// Rolling resistance: the wheels' spin is damped, so the drive's pull tapers as the speed
+// grows and the cap arrives in about 3 s on the first bike (2 s on the last), not in a
+// straight line.
+constexpr float kWheelAngularDamping = 3;
 constexpr float kWheelFriction = 1.2f;
 constexpr float kChassisFriction = 0.4f;
 constexpr float kAxleDrop = 0.38f;  // wheel centres below the chassis origin at rest

@@ -2,6 +2,7 @@
 // drive window and cap, booster, the jump/stunt button swap and the finish freeze.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -158,6 +159,33 @@ TEST_F(BikeRiding, BoostHoldsTheThrottleAt22AndAHalf) {
 
 // The drive pushes only inside [-15, 18] units/s; measured in the air, where nothing else
 // pushes the bike along, as the bike's whole momentum (the joints only share it out).
+// Throttle alone on flat ground: the nose stays down (no wheelie the player did not ask for)
+// and the speed builds on a curve, each second adding less than the one before, so the cap is
+// felt arriving rather than reached in a straight line. The first and the last garage bike.
+class ThrottleFeel : public BikeWorldTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ThrottleFeel, ThrottleAloneStaysLevelAndTapersToTheCap) {
+  build_world(GetParam());
+  start_race();
+  press(bn::ForwardInput);
+  float max_tilt = 0;
+  std::vector<float> each_second;
+  for (int i = 1; i <= 300; ++i) {
+    steps(1);
+    float a = bike->transform().local_euler().z;
+    if (a > 180) a -= 360;
+    max_tilt = std::max(max_tilt, std::abs(a));
+    if (i % 50 == 0) each_second.push_back(body()->velocity().x);
+  }
+  EXPECT_LT(max_tilt, 8.0f);
+  ASSERT_EQ(each_second.size(), 6u);
+  EXPECT_LT(each_second[0], 12.0f) << "the cap is not reached in one second";
+  EXPECT_LT(each_second[1] - each_second[0], each_second[0]) << "the pull tapers";
+  EXPECT_NEAR(each_second[5], 18.0f, 0.5f) << "the cap still arrives";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLastBike, ThrottleFeel, ::testing::Values(0, 9));
+
 TEST_F(BikeRiding, DrivesOnlyInsideTheSpeedWindow) {
   build_world();
   struct Case {
