@@ -140,7 +140,12 @@ void Image::draw_ui(UiPainter& painter, const UiNode& node) {
         target = {px.x, px.y + (px.h - h) * 0.5f, px.w, h};
       }
     }
-    if (c.a > 0.001f && painter.visible(target)) sprite.paint(painter.list(), target, c);
+    if (c.a > 0.001f && painter.visible(target)) {
+      if (sprite.paint_scrolled)
+        sprite.paint_scrolled(painter.list(), target, c, material.main_texture_offset);
+      else
+        sprite.paint(painter.list(), target, c);
+    }
     return;
   }
   draw_shape(painter, node, c);

@@ -86,6 +86,13 @@ struct RenderSettings {
 
 enum class TextAlign { left, center, right };
 
+/// What a drawable or UI graphic paints its picture with. Drawings of repeating patterns
+/// (floors, belts, stripes) read the texture offset and shift their pattern by it.
+struct Material {
+  /// Offset of the main texture in whole picture sizes (x 1: moved by one pattern width).
+  Vec2 main_texture_offset{};
+};
+
 /// The geometry of one frame for one camera (world space) or for the screen (pixels). Colours
 /// are multiplied by the ambient colour and fogged in world lists (text too).
 ///
@@ -153,6 +160,7 @@ class DrawList {
 /// Something drawn by a camera: it emits its shapes into the camera's list every frame.
 class Drawable : public Component {
  public:
+  Material material;
   /// Adds this object's shapes, in world coordinates.
   virtual void draw(DrawList& list) = 0;
 };

@@ -14,6 +14,8 @@ class UiGraphic : public Component {
  public:
   /// Taps stop at this graphic (and go to the button, field or scroll view above it).
   bool raycast_target = true;
+  /// The picture's material (a scrolled sprite follows its texture offset).
+  Material material;
 
   /// Emits the graphic's shapes; `node` gives the frame, the rect and the group alpha.
   virtual void draw_ui(UiPainter& painter, const UiNode& node) = 0;

@@ -15,13 +15,19 @@ namespace eng {
 /// screen pixels, are not turned with the element, and are hidden (not cut) when their rect
 /// is wholly outside a scroll view's mask.
 using UiPainterFn = std::function<void(DrawList& list, Rect px, Color tint)>;
+/// Paints a repeating picture moved by its material's texture offset (in whole picture sizes:
+/// x 1 moves it by its own width, and it repeats).
+using UiScrolledPainterFn =
+    std::function<void(DrawList& list, Rect px, Color tint, Vec2 texture_offset)>;
 
 /// A named picture drawn by game code (icons, avatars, card faces).
 struct Sprite {
   std::string name;  ///< for comparisons and reports ("avatar_3")
   UiPainterFn paint;
   float aspect = 0;  ///< width / height kept when the image preserves aspect; 0: any
-  explicit operator bool() const { return static_cast<bool>(paint); }
+  /// Used instead of `paint` when set: the picture follows the graphic's texture offset.
+  UiScrolledPainterFn paint_scrolled = {};
+  explicit operator bool() const { return paint || paint_scrolled; }
 };
 
 enum class ImageShape { rect, rounded_rect, circle };
