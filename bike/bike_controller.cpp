@@ -1,5 +1,6 @@
 #include "bike/bike_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bike/bike_autopilot.h"
@@ -31,6 +32,7 @@ constexpr float kLeanToAngularVelocity = -120;  // degrees per second per unit o
 constexpr float kEngineVolumeAtStart = 0.4f;
 constexpr float kFinishFreezeDelay = 0.6f;
 constexpr float kSuspensionAngle = 90;
+constexpr float kDustFullSpeed = 18;  // units/s: the thickest dust
 }  // namespace
 
 uint32_t BikeController::probe_layers() { return ~(1u << kBikeLayer); }
@@ -161,6 +163,7 @@ void BikeController::IdleOneTime() {
 
 void BikeController::on_update() {
   crash_frame();
+  dust_frame();
   if (controltype == controlType::PLAYER) engine_sound_frame();
 }
 
@@ -173,6 +176,22 @@ void BikeController::set_trail_shown(bool on) {
 void BikeController::set_dust_shown(bool on) {
   if (dirtParticleEffect && dirtParticleEffect->active_self() != on)
     dirtParticleEffect->set_active(on);
+}
+
+void BikeController::dust_frame() {
+  if (!dirtParticleEffect || !body_ || !dirtParticleEffect->active_self()) return;
+  if (!dust_) {
+    dust_ = dirtParticleEffect->get_component<ParticleEmitter>();
+    if (!dust_) return;
+    dust_rate_ = dust_->rate;
+    dust_size_ = dust_->end_size;
+    dust_speed_ = dust_->speed;
+  }
+  // A slow bike leaves a thin puff; at the cap a thick, fast-spreading plume.
+  const float s = std::clamp(std::abs(body_->velocity().x) / kDustFullSpeed, 0.0f, 1.0f);
+  dust_->rate = dust_rate_ * (0.3f + 1.4f * s);
+  dust_->end_size = dust_size_ * (0.6f + 0.9f * s);
+  dust_->speed = dust_speed_ * (0.6f + 0.8f * s);
 }
 
 void BikeController::set_skid(bool on) {

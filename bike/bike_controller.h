@@ -229,6 +229,10 @@ class BikeController : public eng::Component {
   eng::Sequence booster_run();
   /// The boost acted in the last player step (its end brings the throttle back down).
   bool boosting_ = false;
+  /// The dust thrown by the rear wheel grows with the speed (every frame).
+  void dust_frame();
+  ParticleEmitter* dust_ = nullptr;
+  float dust_rate_ = 0, dust_size_ = 0, dust_speed_ = 0;  // as the bike was built
 
   // --- crash watch and reset (bike/bike_crash.cpp, added with the crash sequence) ---
   /// Riding physics step, before the rider's branch: breaks the bike when it has crashed

@@ -30,6 +30,7 @@
 #include "race/level_builder.h"
 #include "race/lighting_manager.h"
 #include "race/race_bikes.h"
+#include "race/race_camera_lead.h"
 #include "race/race_content.h"
 #include "race/race_controls_builder.h"  // finish, results and in-race controls
 #include "race/race_hud.h"
@@ -40,6 +41,7 @@
 #include "race/rider_icons.h"
 #include "race/smooth_follow.h"
 #include "race/snow_fall.h"
+#include "race/speed_cue.h"
 #include "race/start_sequence.h"
 #include "race/start_stand_drawing.h"
 #include "race/theme_look.h"
@@ -58,8 +60,10 @@ using eng::Vec3;
 namespace ui = eng::ui;
 
 // The race camera rig follows the bike raised by 5 and 5 toward the viewer (SmoothFollow's
-// offsets); the race cameras sit on it.
-constexpr Vec3 kCam1Local{4, 0.5f, -8};
+// offsets); the race cameras sit on it, at these positions at a standstill (RaceCameraLead
+// moves them ahead and out with speed). The first camera is close enough that the bike and
+// rider fill about a seventh of the screen's width at 1280 × 720.
+constexpr Vec3 kCam1Local{2.6f, -1.3f, -3.7f};
 constexpr Vec3 kCam1Euler{17, 0, 0};
 constexpr Vec3 kCam2Local{3, 3, -14};
 constexpr Vec3 kCam2Euler{22, 0, 0};
@@ -151,11 +155,13 @@ Cameras build_race_cameras(GameManager& gm, Vec3 start, LevelTheme theme) {
   cam1->transform().set_local_position(kCam1Local);
   cam1->transform().set_local_euler(kCam1Euler);
   c.cam1 = &add_camera(cam1, 0, theme);
+  cam1->add_component<RaceCameraLead>();
   GameObject* cam2 = GameObject::create("Cam2", c.rig);
   cam2->tag = std::string(race_names::MainCameraTag);
   cam2->transform().set_local_position(kCam2Local);
   cam2->transform().set_local_euler(kCam2Euler);
   c.cam2 = &add_camera(cam2, 0, theme);
+  cam2->add_component<RaceCameraLead>();
   cam2->set_active(false);
   gm.mainCam = c.rig;
   gm.Cam1 = cam1;
@@ -352,6 +358,7 @@ void build_race_scene() {
   build_levels(gm);
   RaceHud hud = RaceHud::build(LaunchOptions::get().show_fps);
   hud.wire(gm);
+  SpeedCue::build(RaceHud::kSortingOrder - 1);
   // The race from the menu writes the level number itself; opened on its own the scene shows
   // the level it was built for.
   if (hud.levelText) hud.levelText->text = std::to_string(gm.levelNumber);

@@ -6,6 +6,7 @@
 
 #include "bike/all_bike_cam.h"
 #include "bike/speedo_meter.h"
+#include "race/race_camera_lead.h"
 #include "race/smooth_follow.h"
 #include "race_scene_fixture.h"
 
@@ -39,6 +40,56 @@ TEST_F(GameTest, SpeedSampleIsTakenOnceOverOnePhysicsStep) {
   steps(3);
   EXPECT_EQ(meter.speed, 10.0f);
   eng::Physics2D::set_gravity({0, -9.81f});
+}
+
+// The race camera inside the rig leads the way the bike travels and pulls out with speed; at
+// a standstill it is back where it was placed, and a jump of the followed bike (a reset) is
+// not taken for speed.
+TEST_F(GameTest, RaceCameraLeadsTheWayTheBikeGoesAndPullsOutWithSpeed) {
+  eng::GameObject* bike = eng::GameObject::create("bike");
+  eng::GameObject* rig = eng::GameObject::create("rig");
+  auto& follow = rig->add_component<SmoothFollow>();
+  eng::GameObject* cam = eng::GameObject::create("cam", rig);
+  const eng::Vec3 rest{2, -1, -4};
+  cam->transform().set_local_position(rest);
+  auto& lead = cam->add_component<RaceCameraLead>();
+  run_game(0.2);  // the rig's first SetPlayerBike has run
+  follow.playerBike = bike;
+  follow.setPlyaerBike = true;
+  auto ride = [&](float vx, double seconds) {
+    const double end = eng::time().time + seconds;
+    while (eng::time().time < end) {
+      bike->transform().set_position(bike->transform().position() + eng::Vec3{vx / 60, 0, 0});
+      frames(1);
+    }
+  };
+  struct Case {
+    const char* what;
+    float vx;
+    float min_lead, max_lead;  // camera x ahead of its rest position
+    bool pulled_out;
+  };
+  const Case cases[] = {{"riding at the cap leads far ahead", 18, 2.0f, 2.6f, true},
+                        {"standing still is the rest position", 0, -0.05f, 0.05f, false},
+                        {"rolling back looks behind", -6, -3.5f, -1.5f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ride(c.vx, 3);
+    const eng::Vec3 at = cam->transform().local_position();
+    EXPECT_GE(at.x - rest.x, c.min_lead);
+    EXPECT_LE(at.x - rest.x, c.max_lead);
+    if (c.pulled_out) {
+      EXPECT_LT(at.z, rest.z - 1.5f);
+      EXPECT_GT(at.y, rest.y + 0.5f);
+    } else if (c.vx == 0) {
+      EXPECT_NEAR(at.z, rest.z, 0.05f);
+    }
+  }
+  ride(0, 3);
+  bike->transform().set_position(bike->transform().position() + eng::Vec3{-40, 3, 0});
+  frames(2);
+  EXPECT_NEAR(lead.speed().length(), 0, 0.05f);
+  EXPECT_NEAR(cam->transform().local_position().x, rest.x, 0.05f);
 }
 
 TEST_F(RaceSceneTest, RigFollowsThePlayersBikeRaisedAndPulledTowardTheViewer) {
