@@ -7,13 +7,13 @@
 #include <string>
 
 #include "bike/bike_controller.h"
+#include "bike/bike_names.h"
 #include "bike/stunt_controller.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/physics.h"
 #include "engine/time.h"
-#include "race/race_names.h"
 #include "state/track_tags.h"
 
 namespace {
@@ -69,7 +69,7 @@ void BikeAutopilot::tap_menus() {
   if (menu_cooldown_ > 0) return;
   menu_cooldown_ = kMenuTapPeriod;
   if (bike && bike->enableControlls) return;  // riding: nothing stands in the way
-  for (std::string_view name : {bike_names::skipBtn, race_names::helpContinueBtn}) {
+  for (std::string_view name : {bike_names::skipBtn, bike_names::helpContinueBtn}) {
     eng::GameObject* o = eng::find_object(std::string(name));
     if (o && o->active_in_hierarchy()) {
       eng::Input::get()->tap(o);

@@ -34,7 +34,6 @@ class Text;
 class ParticleEmitter;
 class SkidTrail;
 class StuntController;
-class SmoothFollow;
 
 class BikeController : public eng::Component {
  public:
@@ -146,7 +145,6 @@ class BikeController : public eng::Component {
   eng::Rigidbody2D* wheel2rb2D = nullptr;
   /// Fire effect template (taken from GameManager when the bike breaks).
   eng::Prefab fireEffect;
-  SmoothFollow* smoothfolow = nullptr;
 
   // --- operations ---
   /// The drive: when the chassis's x velocity lies in [-15, 18], pushes the chassis with

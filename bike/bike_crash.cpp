@@ -19,9 +19,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/time.h"
-#include "race/game_manager.h"
-#include "race/level_data.h"
-#include "race/smooth_follow.h"
+#include "state/level_file.h"
 
 // The crash: what counts as one (crash_watch, every riding physics step), the break-apart into
 // loose pieces with fire, the push on the pieces, the resetting image and the reset, level,
@@ -91,10 +89,7 @@ eng::CollisionFilter2D bike_filter() {
   return f;
 }
 
-const LevelFile* current_level() {
-  if (!LevelData::_instance || !LevelData::_instance->file) return nullptr;
-  return LevelData::_instance->file.get();
-}
+const LevelFile* current_level() { return RaceLink::level().get(); }
 
 // What the fall test needs of the raced level, worked out once per level (it runs every
 // physics step for every bike).
@@ -106,9 +101,8 @@ struct LevelShape {
 
 const LevelShape* level_shape() {
   static LevelShape shape;
-  if (!LevelData::_instance || !LevelData::_instance->file) return nullptr;
-  const std::shared_ptr<const LevelFile>& file = LevelData::_instance->file;
-  if (file->terrain.empty()) return nullptr;
+  const std::shared_ptr<const LevelFile> file = RaceLink::level();
+  if (!file || file->terrain.empty()) return nullptr;
   if (shape.file.lock() != file) {
     shape.file = file;
     shape.lowest = file->terrain.front().y;
@@ -283,7 +277,8 @@ void BikeController::DestroyBikeOnce() {
   tipped_time_ = 0;
 
   eng::BuildScope build;  // every copy is wired before it wakes up
-  if (GameManager::_instance) fireEffect = GameManager::_instance->fireEffect;
+  if (std::optional<eng::Prefab> fire_prefab = RaceLink::fire_effect())
+    fireEffect = std::move(*fire_prefab);
   eng::GameObject* fire = fireEffect ? eng::instantiate(fireEffect, at) : nullptr;
   if (fire) fire->set_active(true);
 
@@ -308,11 +303,7 @@ void BikeController::DestroyBikeOnce() {
   wheel1rb2D->set_velocity(frontwheel->velocity());
   wheel2rb2D->set_velocity(backwheel->velocity());
 
-  if (player) {
-    const auto follows = eng::find_objects_of_type<SmoothFollow>();
-    smoothfolow = follows.empty() ? nullptr : follows.front();
-    if (smoothfolow) smoothfolow->playerBike = instantiatedBikeBody;
-  }
+  if (player) RaceLink::follow_with_camera(instantiatedBikeBody);
 
   auto& wreck_body = instantiatedBikeBody->add_component<eng::Rigidbody2D>();
   wreck_body.set_velocity(body_->velocity());
@@ -399,8 +390,7 @@ void BikeController::RemoveBlastEff() {
 }
 
 void BikeController::EnableResettingImg() {
-  if (controltype == controlType::PLAYER && GameManager::_instance)
-    show(GameManager::_instance->resettingImg, true);
+  if (controltype == controlType::PLAYER) RaceLink::show_resetting_image(true);
   invoke(std::string(bike_names::ResetBike), kImageTime);
 }
 
@@ -419,7 +409,7 @@ void BikeController::ResetBike() {
 
   hold_still(false);
   put_back_level(bikeDestroyPos);
-  if (player && smoothfolow) smoothfolow->playerBike = game_object();
+  if (player) RaceLink::follow_with_camera(game_object());
 
   for (eng::GameObject* piece : {wheel1, wheel2, instantiatedBikeBody})
     if (piece) eng::destroy(piece, kCopiesLinger);
@@ -427,7 +417,7 @@ void BikeController::ResetBike() {
   wheel1rb2D = wheel2rb2D = nullptr;
   blastEff = false;
 
-  if (player && GameManager::_instance) show(GameManager::_instance->resettingImg, false);
+  if (player) RaceLink::show_resetting_image(false);
   isDestroy = false;
   fell_off_ = false;
   tipped_time_ = 0;

@@ -22,6 +22,8 @@ inline constexpr std::string_view stuntBtn = "stuntBtn";
 inline constexpr std::string_view skipBtn = "skipBtn";
 /// The player's boost button on the race screen (held down while boosting).
 inline constexpr std::string_view boostBtn = "boostBtn";
+/// The race help panel's continue button (the drivers tap through it).
+inline constexpr std::string_view helpContinueBtn = "helpContinueBtn";
 
 // --- animation vocabulary ---
 inline constexpr std::string_view SittingIdle = "SittingIdle";

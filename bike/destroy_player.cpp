@@ -12,7 +12,6 @@
 #include "engine/object.h"
 #include "engine/physics.h"
 #include "engine/render.h"
-#include "race/game_manager.h"
 #include "state/my_save_data.h"
 #include "state/track_tags.h"
 
@@ -130,10 +129,7 @@ void DestroyPlayer::touch_box(eng::GameObject* box) {
 }
 
 void DestroyPlayer::touch_coin(eng::GameObject* coin) {
-  if (GameManager::_instance)
-    GameManager::_instance->start_sequence(GameManager::_instance->collectedCoins());
-  else
-    my_SaveData::Coins += kCoinValue;
+  if (!RaceLink::collect_coin()) my_SaveData::Coins += kCoinValue;
   RaceLink::play_sound(hazard_names::Coin_Collect);
   if (auto* c = coin->get_component<eng::CircleCollider2D>()) c->set_enabled(false);
   coin->set_active(false);

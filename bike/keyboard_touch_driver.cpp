@@ -3,7 +3,6 @@
 #include "bike/bike_names.h"
 #include "engine/input.h"
 #include "engine/object.h"
-#include "race/race_names.h"
 
 namespace {
 constexpr float kTriggerOn = 0.3f;  // trigger travel that counts as pressed
@@ -79,7 +78,7 @@ void KeyboardTouchDriver::tap_through_menus(eng::Input& in) {
   const bool go_on = in.get_key_down("Return") || in.controller_button_down("start");
   const bool go_on_or_jump = go_on || in.get_key_down("Space") || in.controller_button_down("a");
   if (!go_on_or_jump) return;
-  eng::GameObject* help = eng::find_object(std::string(race_names::helpContinueBtn));
+  eng::GameObject* help = eng::find_object(std::string(bike_names::helpContinueBtn));
   if (help && help->active_in_hierarchy()) {
     in.tap(help);
     return;

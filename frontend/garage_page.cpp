@@ -11,19 +11,19 @@
 
 #include <string>
 
-#include "frontend/bike_art.h"
 #include "frontend/bike_lock_unlock.h"
 #include "frontend/bike_selection_manager.h"
 #include "frontend/cam_manager.h"
 #include "frontend/garage_stage.h"
 #include "frontend/hide_while_shown.h"
 #include "frontend/menu.h"
-#include "frontend/menu_art.h"
-#include "frontend/menu_widgets.h"
 #include "frontend/page_icons.h"
 #include "frontend/page_names.h"
 #include "frontend/showroom_bike.h"
 #include "state/bike_table.h"
+#include "ui/bike_art.h"
+#include "ui/menu_art.h"
+#include "ui/menu_widgets.h"
 
 namespace garage_page {
 

@@ -14,12 +14,12 @@
 #include "frontend/menu_hooks.h"
 #include "frontend/menu_pages.h"
 #include "frontend/store_links.h"
-#include "race/game_manager.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
 #include "services/remote_keys.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
+#include "state/race_choice.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void Menu::on_start() {
   menu_hooks::show_app_open_once();
   menu_hooks::menu_music();
   UpdateCoinText();
-  GameManager::cameFromMenu = true;
+  race_choice::cameFromMenu = true;
   menu_hooks::show_top_banner();
   menu_hooks::fetch_remote_flags();
 }

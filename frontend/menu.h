@@ -54,7 +54,7 @@ class Menu : public eng::Component {
   /// Registers, stores "MenuTutorial" = 1, picks the first page, applies "SoundStatus" and on
   /// the first menu start opens level 1 of every race size.
   void on_create() override;
-  /// App-open ad, menu music, coin text, GameManager::cameFromMenu, banner, remote fetch.
+  /// App-open ad, menu music, coin text, race_choice::cameFromMenu, banner, remote fetch.
   void on_start() override;
   /// Follows coin writes through my_SaveData::Coins while the menu lives.
   void on_enable() override;

@@ -1,6 +1,6 @@
 #include "frontend/menu_hooks.h"
 
-#include "race/ad_requests.h"
+#include "rewards/ad_requests.h"
 #include "services/remote_config.h"
 #if __has_include("audio/sound_manager.h")
 #include "audio/bg_sound_manager.h"

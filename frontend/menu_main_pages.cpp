@@ -8,12 +8,12 @@
 
 #include "frontend/exitbtn.h"
 #include "frontend/menu.h"
-#include "frontend/menu_art.h"
 #include "frontend/menu_names.h"
 #include "frontend/menu_page_builders.h"
-#include "frontend/menu_widgets.h"
 #include "frontend/splash.h"
 #include "frontend/store_links.h"
+#include "ui/menu_art.h"
+#include "ui/menu_widgets.h"
 
 #include <engine/platform.h>
 

@@ -4,6 +4,8 @@
 // front-end code refers to these symbols.
 #include <string_view>
 
+#include "ui/ui_names.h"
+
 namespace menu_names {
 
 // --- scenes --------------------------------------------------------------------------------
@@ -88,14 +90,12 @@ inline constexpr std::string_view coinsText = "coinsText";
 inline constexpr std::string_view soundBtn = "soundBtn";
 inline constexpr std::string_view SettingsBackButton = "SettingsBackButton";
 
-// --- Loading indicator -----------------------------------------------------------------------
-inline constexpr std::string_view LoadingText = "LoadingText";
-inline constexpr std::string_view rotator = "rotator";
+// --- Loading indicator (ui/ui_names.h) ---------------------------------------------------
+using ui_names::LoadingText;
+using ui_names::LoadingTexts;
+using ui_names::rotator;
 
 // --- texts -----------------------------------------------------------------------------------
-/// The loading indicator's four texts, in order.
-inline constexpr std::string_view LoadingTexts[4] = {"Loading", "Loading.", "Loading..",
-                                                     "Loading..."};
 inline constexpr std::string_view PrivacyTitle = "Privacy Policy";
 inline constexpr std::string_view PrivacyBody =
     "Dirtline keeps your progress on this device and sends anonymous game events to help us "

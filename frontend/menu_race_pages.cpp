@@ -9,13 +9,13 @@
 
 #include "frontend/level_selection.h"
 #include "frontend/menu.h"
-#include "frontend/menu_art.h"
 #include "frontend/menu_names.h"
 #include "frontend/menu_page_builders.h"
 #include "frontend/menu_pages.h"
-#include "frontend/menu_widgets.h"
 #include "frontend/mode_selection.h"
 #include "frontend/race_size_caption.h"
+#include "ui/menu_art.h"
+#include "ui/menu_widgets.h"
 
 namespace menu_page_builders {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "frontend/page_names.h"
-#include "frontend/rider_portrait.h"
 #include "state/content_loader.h"
 #include "state/rider_names.h"
+#include "ui/rider_portrait.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "frontend/menu.h"
-#include "frontend/menu_art.h"
 #include "frontend/menu_names.h"
 #include "frontend/menu_page_builders.h"
-#include "frontend/menu_widgets.h"
 #include "frontend/settings.h"
 #include "frontend/settings_qzr.h"
 #include "frontend/ui_slider.h"
+#include "ui/menu_art.h"
+#include "ui/menu_widgets.h"
 
 namespace menu_page_builders {
 

@@ -14,9 +14,9 @@
 
 #include "frontend/menu_resources.h"
 #include "frontend/page_names.h"
-#include "frontend/rider_portrait.h"
 #include "frontend/search_sounds.h"
 #include "state/pref_keys.h"
+#include "ui/rider_portrait.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 
 #include <string>
 
-#include "frontend/menu_widgets.h"
 #include "frontend/multiplayerpage.h"
 #include "frontend/online_player_details.h"
 #include "frontend/page_icons.h"
 #include "frontend/page_names.h"
 #include "frontend/profile_page.h"
-#include "frontend/rider_portrait.h"
 #include "frontend/search_sounds.h"
 #include "frontend/slots_holder.h"
+#include "ui/menu_widgets.h"
+#include "ui/rider_portrait.h"
 
 namespace opponent_search_page {
 

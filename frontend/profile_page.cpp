@@ -10,12 +10,12 @@
 #include <string>
 
 #include "frontend/avatar_selection.h"
-#include "frontend/menu_art.h"
 #include "frontend/menu_names.h"
-#include "frontend/menu_widgets.h"
 #include "frontend/page_icons.h"
 #include "frontend/page_names.h"
-#include "frontend/rider_portrait.h"
+#include "ui/menu_art.h"
+#include "ui/menu_widgets.h"
+#include "ui/rider_portrait.h"
 
 namespace profile_page {
 

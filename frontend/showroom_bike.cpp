@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "frontend/bike_art.h"
+#include "ui/bike_art.h"
 
 void ShowroomBike::draw(eng::DrawList& list) {
   const eng::Vec3 at = transform().position();
@@ -18,8 +18,5 @@ void ShowroomBike::draw(eng::DrawList& list) {
         {at.x + std::cos(a) * 1.35f, at.y + 0.004f, at.z + 0.1f + std::sin(a) * 0.45f});
   }
   list.polygon(shadow, eng::Color(0, 0, 0, 0.45f));
-  BikeArtFrame f;
-  f.scale = 1;
-  f.map = [at](eng::Vec2 u) { return eng::Vec3{at.x + u.x, at.y + u.y, at.z}; };
-  draw_bike_art(list, f, look, model, 0);
+  draw_bike_art(art::Pen::world(list, at, 1), look, model, 0);
 }

@@ -22,6 +22,7 @@
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
 #include "state/my_save_data.h"
+#include "state/race_choice.h"
 #include "ui/graphics_quality_manager.h"
 
 namespace {
@@ -74,7 +75,7 @@ void GameManager::on_create() {
       show_help_panel();
   }
 
-  if (cameFromMenu && ModeSelection::_instance.has_value()) {
+  if (race_choice::cameFromMenu && ModeSelection::_instance.has_value()) {
     switch (ModeSelection::_instance->noOfRacers) {
       case ModeSelection::NoOfRacers::two:
         PlayVs = playVs::twoPlayers;
@@ -153,7 +154,7 @@ void GameManager::deactivate_all_levels() {
 void GameManager::SetLevelsAndBikes() {
   deactivate_all_levels();
   int bike_index = 0;
-  if (cameFromMenu) {
+  if (race_choice::cameFromMenu) {
     bikeNumber = my_SaveData::selectedPlayer;
     bike_index = bikeNumber;
     levelNumber = chosen_level();
@@ -239,8 +240,8 @@ void GameManager::GenerateAiBike() {
     if (BikerDetails* record = rider ? rider->get_component<BikerDetails>() : nullptr) {
       // A rider without an opponent entry (a short list, or the scene opened on its own)
       // takes the fallback name of its place.
-      const bool named = cameFromMenu && opponents && i < static_cast<int>(opponents->ais.size()) &&
-                         opponents->ais[i];
+      const bool named = race_choice::cameFromMenu && opponents &&
+                         i < static_cast<int>(opponents->ais.size()) && opponents->ais[i];
       if (named)
         record->name = opponents->ais[i]->name;
       else if (race && i < static_cast<int>(race->aiPlayerNames.size()))
@@ -264,7 +265,7 @@ void GameManager::InsertPlayerRankImage() {
   BikerDetails* record =
       currentPlayerBike ? currentPlayerBike->get_component<BikerDetails>() : nullptr;
   if (record) {
-    record->name = cameFromMenu ? pref_keys::playername.get() : testPlayerName;
+    record->name = race_choice::cameFromMenu ? pref_keys::playername.get() : testPlayerName;
     constexpr size_t kPlayerIcon = 9;
     if (RaceManager::_instance && kPlayerIcon < RaceManager::_instance->aiIcons.size())
       record->icon = RaceManager::_instance->aiIcons[kPlayerIcon];

@@ -37,10 +37,6 @@ class GameManager : public eng::Component {
 
   /// The live race controller, set when it is created.
   static inline eng::InstanceSlot<GameManager> _instance;
-  /// True for every race reached through the menu (the main menu sets it each time it
-  /// starts). False when the race scene was opened on its own: the level, bike and race size
-  /// then come from the values the scene builder set.
-  static inline bool cameFromMenu = false;
   /// The preference key the help panel's continue writes "false" under.
   static inline std::string help{pref_keys::help.name};
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "bike/bike_controller.h"
-#include "race/ad_requests.h"
 #include "race/biker_details.h"
 #include "race/finish_names.h"
 #include "race/game_manager.h"
@@ -16,6 +15,7 @@
 #include "race/race_names.h"
 #include "race/race_sounds.h"
 #include "race/smooth_follow.h"
+#include "rewards/ad_requests.h"
 #include "state/pref_keys.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "frontend/menu_widgets.h"
 #include "race/game_manager.h"
 #include "race/race_hud.h"
-#include "race/results_art.h"
+#include "ui/menu_widgets.h"
+#include "ui/results_art.h"
 
 namespace ui = eng::ui;
 using eng::Align;

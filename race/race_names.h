@@ -5,6 +5,8 @@
 // services/analytics_events.h, stored keys in state/pref_keys.h).
 #include <string_view>
 
+#include "bike/bike_names.h"
+
 namespace race_names {
 
 // --- scene ---------------------------------------------------------------------------------
@@ -34,8 +36,6 @@ inline constexpr std::string_view RankSeparator = " . ";
 inline constexpr std::string_view DistanceSeparator = " : ";
 /// Between a ranking entry's distance and its name (Player::ToString).
 inline constexpr std::string_view PlayerSeparator = "__";
-inline constexpr std::string_view FpsPrefix = ":FPS = ";
-inline constexpr std::string_view FpsMissingText = "FramesPerSecond needs a GUIText component!";
 
 // --- tags and fixed object names ---------------------------------------------------------------
 inline constexpr std::string_view PlayerTag = "Player";
@@ -56,7 +56,7 @@ inline constexpr std::string_view PlayerDistanceTxt = "playerDistanceTxt";
 inline constexpr std::string_view Bar_AI_car_1 = "Bar_AI_car_1_";  ///< + rider index
 inline constexpr std::string_view Bar_Start = "Bar_Start";
 inline constexpr std::string_view Bar_Finish = "Bar_Finish";
-inline constexpr std::string_view helpContinueBtn = "helpContinueBtn";
+using bike_names::helpContinueBtn;
 inline constexpr std::string_view finishPoint = "finishPoint";
 inline constexpr std::string_view finishCamPos = "finishCamPos";
 inline constexpr std::string_view iconHolder = "iconHolder";

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <string>
 
-#include "frontend/bike_art.h"
-#include "frontend/menu_art.h"
-#include "frontend/menu_widgets.h"
 #include "race/finish_names.h"
 #include "race/game_manager.h"
 #include "race/loading_spinner.h"
-#include "race/results_art.h"
 #include "race/results_page_builder.h"
+#include "ui/bike_art.h"
+#include "ui/menu_art.h"
+#include "ui/menu_widgets.h"
+#include "ui/results_art.h"
 
 namespace ui = eng::ui;
 using eng::Align;

@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "frontend/bike_art.h"
-#include "frontend/menu_art.h"
-#include "frontend/menu_widgets.h"
-#include "race/ad_requests.h"
 #include "race/finish_names.h"
 #include "race/game_manager.h"
 #include "race/level_complete.h"
 #include "race/level_fail.h"
 #include "race/race_sounds.h"
-#include "race/results_art.h"
+#include "rewards/ad_requests.h"
 #include "state/bike_table.h"
+#include "ui/bike_art.h"
+#include "ui/menu_art.h"
+#include "ui/menu_widgets.h"
+#include "ui/results_art.h"
 
 namespace ui = eng::ui;
 using eng::Align;

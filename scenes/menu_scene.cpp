@@ -11,7 +11,7 @@
 #include "frontend/menu_names.h"
 #include "frontend/menu_page_builders.h"
 #include "frontend/menu_pages.h"
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 
 namespace {
 

@@ -48,6 +48,7 @@
 #include "race/video_player.h"
 #include "race/videocontrol.h"
 #include "state/launch_options.h"
+#include "state/race_choice.h"
 #include "ui/graphics_quality_manager.h"
 #include "ui/live_script.h"
 #include "ui/system_info_example.h"
@@ -107,7 +108,7 @@ void seed_run_wide_choices() {
 // The race size and level this scene is being built for (the menu's choice, or the command
 // line's): only used to place things; GameManager makes the choice itself when it starts.
 RaceSize expected_race_size() {
-  if (GameManager::cameFromMenu && ModeSelection::_instance.has_value())
+  if (race_choice::cameFromMenu && ModeSelection::_instance.has_value())
     return static_cast<RaceSize>(ModeSelection::_instance->noOfRacers);
   return race_size_of(LaunchOptions::get().racers);
 }

@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "frontend/menu_art.h"
 #include "frontend/menu_hooks.h"
 #include "frontend/menu_names.h"
 #include "frontend/menu_page_builders.h"
-#include "frontend/menu_widgets.h"
 #include "frontend/splash.h"
+#include "ui/menu_art.h"
+#include "ui/menu_widgets.h"
 
 void build_splash_scene() {
   menu_hooks::ensure_services();

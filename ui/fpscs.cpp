@@ -7,13 +7,13 @@
 
 #include <cstdio>
 
-#include "race/race_names.h"
+#include "ui/ui_names.h"
 
 void FPSCS::on_create() { eng::platform::set_target_frame_rate(kTargetFrameRate); }
 
 void FPSCS::on_start() {
   if (!FPSText) {
-    eng::debug_log(race_names::FpsMissingText);
+    eng::debug_log(ui_names::FpsMissingText);
     set_enabled(false);
     return;
   }
@@ -29,7 +29,7 @@ void FPSCS::on_update() {
   if (timeleft <= 0) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", frames > 0 ? accum / frames : 0.0f);
-    FPSText->text = std::string(race_names::FpsPrefix) + buf;
+    FPSText->text = std::string(ui_names::FpsPrefix) + buf;
     timeleft = updateInterval;
     accum = 0;
     frames = 0;

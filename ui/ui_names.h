@@ -1,6 +1,7 @@
 #pragma once
-// Names of the tweened UI behaviours' operations called by name (timed calls) and the
-// texture slot the scrolling-texture component moves. Every use refers to these symbols.
+// Names of the shared UI: the tweened behaviours' operations called by name (timed calls),
+// the texture slot the scrolling-texture component moves, and the objects and texts of the
+// shared widgets. Every use refers to these symbols.
 #include <string_view>
 
 namespace ui_names {
@@ -13,5 +14,16 @@ inline constexpr std::string_view FadeOut = "FadeOut";          ///< CrossFade
 // --- materials -------------------------------------------------------------------------------
 /// The texture slot whose offset MaterialOffset scrolls.
 inline constexpr std::string_view MainTex = "_MainTex";
+
+// --- loading indicator -----------------------------------------------------------------------
+inline constexpr std::string_view LoadingText = "LoadingText";
+inline constexpr std::string_view rotator = "rotator";
+/// The loading indicator's four texts, in order.
+inline constexpr std::string_view LoadingTexts[4] = {"Loading", "Loading.", "Loading..",
+                                                     "Loading..."};
+
+// --- frames per second -----------------------------------------------------------------------
+inline constexpr std::string_view FpsPrefix = ":FPS = ";
+inline constexpr std::string_view FpsMissingText = "FramesPerSecond needs a GUIText component!";
 
 }  // namespace ui_names

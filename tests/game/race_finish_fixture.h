@@ -25,6 +25,7 @@
 #include "services/analytics_service.h"
 #include "state/launch_options.h"
 #include "state/pref_keys.h"
+#include "state/race_choice.h"
 #include "ui/graphics_quality_manager.h"
 
 class RaceFinishTest : public GameTest {
@@ -51,7 +52,7 @@ class RaceFinishTest : public GameTest {
     // again.
     if (GraphicsQualityManager::Instance)
       GraphicsQualityManager::Instance->CheckAND_ApplyQualitySettings();
-    GameManager::cameFromMenu = false;
+    race_choice::cameFromMenu = false;
     // The run-wide choices the menu would have made.
     static std::shared_ptr<LevelSelection> level_choice = std::make_shared<LevelSelection>();
     static std::shared_ptr<ModeSelection> mode_choice = std::make_shared<ModeSelection>();

@@ -17,6 +17,7 @@
 #include "race/race_names.h"
 #include "state/launch_options.h"
 #include "state/pref_keys.h"
+#include "state/race_choice.h"
 #include "ui/graphics_quality_manager.h"
 
 class RaceSceneTest : public GameTest {
@@ -27,7 +28,7 @@ class RaceSceneTest : public GameTest {
  protected:
   void TearDown() override {
     LaunchOptions::get() = LaunchOptions{};
-    GameManager::cameFromMenu = false;
+    race_choice::cameFromMenu = false;
     clear_run_wide_choices();
     GameTest::TearDown();
   }
@@ -45,7 +46,7 @@ class RaceSceneTest : public GameTest {
     lo.level = level;
     lo.bike = bike;
     lo.device_memory_mb = memory_mb;
-    GameManager::cameFromMenu = false;
+    race_choice::cameFromMenu = false;
     clear_run_wide_choices();
   }
 

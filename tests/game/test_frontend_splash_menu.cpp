@@ -14,6 +14,7 @@
 #include "services/remote_config.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
+#include "state/race_choice.h"
 #include "test_frontend_fixture.h"
 
 namespace {
@@ -238,7 +239,7 @@ TEST_F(PlayPathTest, RaceSizeLeadsToTheLevelPageAndPlayToTheRace) {
       run_game(0.2);
     }
     EXPECT_EQ(eng::SceneManager::active_name(), "InGame");
-    EXPECT_TRUE(GameManager::cameFromMenu);
+    EXPECT_TRUE(race_choice::cameFromMenu);
   }
 }
 

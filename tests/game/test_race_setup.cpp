@@ -15,6 +15,7 @@
 #include "race_scene_fixture.h"
 #include "state/bike_table.h"
 #include "state/my_save_data.h"
+#include "state/race_choice.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(RaceSceneTest, FourAndSixRacerRidersKeepTheirTemplatesStrength) {
 
 TEST_F(RaceSceneTest, FromTheMenuRidersCarryTheOpponentsNamesAndThePlayerItsOwn) {
   open_options(6, 3);
-  GameManager::cameFromMenu = true;
+  race_choice::cameFromMenu = true;
   pref_keys::playername.set("Ada");
   my_SaveData::selectedPlayer = 4;
   // The menu's choices: six racers on level 3, and only three opponents found (a short

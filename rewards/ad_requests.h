@@ -1,6 +1,7 @@
 #pragma once
-// The race scene's ad requests, in one place: the interstitials of the pause button and of
-// the results page, and the rewarded video of the doubling button. Each request goes to the
+// The game's ad requests, in one place: the interstitials of the pause button and of the
+// results page, and the rewarded videos of the race's doubling button and of the menu's
+// unlock buttons. Each request goes to the
 // ad facade when the game has one; while it is absent a request does nothing (no ad is ever
 // ready), which is what an absent facade means everywhere in the game.
 namespace ad_requests {

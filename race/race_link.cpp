@@ -11,7 +11,9 @@
 #include "engine/object.h"
 #include "engine/ui_button.h"
 #include "race/game_manager.h"
+#include "race/level_data.h"
 #include "race/race_manager.h"
+#include "race/smooth_follow.h"
 
 bool RaceLink::race_started() {
   if (RaceManager::_instance) return RaceManager::_instance->isRaceStarted;
@@ -44,6 +46,33 @@ void RaceLink::set_ui_canvas(eng::GameObject* overlay) {
 eng::GameObject* RaceLink::current_player_bike() {
   if (GameManager::_instance) return GameManager::_instance->currentPlayerBike;
   return eng::find_object_with_tag(std::string(bike_names::PlayerTag));
+}
+
+std::shared_ptr<const LevelFile> RaceLink::level() {
+  if (!LevelData::_instance) return nullptr;
+  return LevelData::_instance->file;
+}
+
+std::optional<eng::Prefab> RaceLink::fire_effect() {
+  if (!GameManager::_instance) return std::nullopt;
+  return GameManager::_instance->fireEffect;
+}
+
+void RaceLink::show_resetting_image(bool on) {
+  if (!GameManager::_instance || !GameManager::_instance->resettingImg) return;
+  eng::GameObject* o = GameManager::_instance->resettingImg;
+  if (o->active_self() != on) o->set_active(on);
+}
+
+bool RaceLink::collect_coin() {
+  if (!GameManager::_instance) return false;
+  GameManager::_instance->start_sequence(GameManager::_instance->collectedCoins());
+  return true;
+}
+
+void RaceLink::follow_with_camera(eng::GameObject* target) {
+  const auto follows = eng::find_objects_of_type<SmoothFollow>();
+  if (!follows.empty()) follows.front()->playerBike = target;
 }
 
 void RaceLink::play_sound(std::string_view operation) {

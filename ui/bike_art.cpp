@@ -1,4 +1,4 @@
-#include "frontend/bike_art.h"
+#include "ui/bike_art.h"
 
 #include <engine/ui_painter.h>
 #include <engine/ui_theme.h>
@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "ui/pen.h"
 
 namespace {
 
@@ -43,36 +45,7 @@ Model model_of(int m) {
   return md;
 }
 
-struct Pen {
-  eng::DrawList& list;
-  const BikeArtFrame& f;
-  Color c(Color col) const { return eng::multiply(col, f.tint); }
-  Vec3 p(Vec2 u) const { return f.map(u); }
-  void poly(std::initializer_list<Vec2> pts, Color col) const {
-    std::vector<Vec3> out;
-    for (Vec2 u : pts) out.push_back(p(u));
-    list.polygon(out, c(col));
-  }
-  void poly(const std::vector<Vec2>& pts, Color col) const {
-    std::vector<Vec3> out;
-    for (Vec2 u : pts) out.push_back(p(u));
-    list.polygon(out, c(col));
-  }
-  void line(Vec2 a, Vec2 b, float w, Color col) const {
-    list.line(p(a), p(b), w * f.scale, c(col));
-  }
-  void disc(Vec2 u, float r, Color col, int seg = 28) const {
-    list.circle(p(u), r * f.scale, c(col), seg);
-  }
-  void ring(Vec2 u, float r0, float r1, Color col, int seg = 28) const {
-    list.ring(p(u), r0 * f.scale, r1 * f.scale, c(col), seg);
-  }
-  // A thick segment as a quad, its ends `w0` and `w1` wide.
-  void beam(Vec2 a, Vec2 b, float w0, float w1, Color col) const {
-    Vec2 n = Vec2{-(b - a).y, (b - a).x}.normalized();
-    poly({a + n * (w0 * 0.5f), b + n * (w1 * 0.5f), b - n * (w1 * 0.5f), a - n * (w0 * 0.5f)}, col);
-  }
-};
+using art::Pen;
 
 void wheel(const Pen& pen, Vec2 at, const Model& md, float turn, bool front) {
   const float r = md.wheel;
@@ -148,8 +121,7 @@ void bodywork(const Pen& pen, const BikeLook& look, const Model& md, int number)
   // Side panel with the number plate.
   pen.poly({{-0.12f, 1.10f}, {-0.64f, 1.08f}, {-0.54f, 0.80f}, {-0.16f, 0.84f}}, body);
   pen.poly({{-0.22f, 1.05f}, {-0.56f, 1.04f}, {-0.50f, 0.86f}, {-0.24f, 0.88f}}, trim);
-  pen.list.text(pen.p({-0.38f, 0.955f}), std::to_string(number), 0.15f * pen.f.scale,
-                pen.c(Color::hex(0x1a2433)), eng::TextAlign::center, true);
+  pen.text({-0.38f, 0.955f}, std::to_string(number), 0.15f, Color::hex(0x1a2433));
   // Rear fender, by tail style.
   Vec2 tip = md.tail == 1   ? Vec2{-1.16f, 1.32f}
              : md.tail == 2 ? Vec2{-1.26f, 1.18f}
@@ -167,8 +139,7 @@ void front_end(const Pen& pen, const BikeLook& look, const Model& md, Vec2 axle,
   pen.beam({0.46f, 1.24f}, {0.57f, 1.27f}, 0.05f, 0.05f, kChrome);
   // Front plate with the number.
   pen.poly({{0.53f, 1.04f}, {0.68f, 1.10f}, {0.64f, 1.36f}, {0.49f, 1.31f}}, look.trim);
-  pen.list.text(pen.p({0.585f, 1.20f}), std::to_string(number), 0.13f * pen.f.scale,
-                pen.c(Color::hex(0x1a2433)), eng::TextAlign::center, true);
+  pen.text({0.585f, 1.20f}, std::to_string(number), 0.13f, Color::hex(0x1a2433));
   // Handlebar, pad and grip.
   pen.line({0.48f, 1.29f}, {0.37f, 1.43f}, 0.045f, kDark);
   pen.beam({0.44f, 1.33f}, {0.50f, 1.37f}, 0.05f, 0.05f, look.body);
@@ -186,11 +157,10 @@ void front_end(const Pen& pen, const BikeLook& look, const Model& md, Vec2 axle,
 
 }  // namespace
 
-void draw_bike_art(eng::DrawList& list, const BikeArtFrame& frame, const BikeLook& look, int model,
-                   float wheel_turn) {
+void draw_bike_art(Pen pen, const BikeLook& look, int model, float wheel_turn) {
   const Model md = model_of(model);
   const int number = (model >= 0 && model <= 9 ? model : 0) + 1;
-  Pen pen{list, frame};
+  pen.disc_segments = pen.ring_segments = 28;
   const Vec2 rear{-md.base * 0.5f, md.wheel}, front{md.base * 0.5f, md.wheel};
 
   wheel(pen, rear, md, wheel_turn, false);
@@ -221,11 +191,7 @@ eng::Sprite bike_picture(const std::string& name, const BikeLook& look, int mode
     // The drawing spans x −1.3 … 1.2 and y −0.05 … 1.5.
     const float scale = std::min(px.w / 2.5f, px.h / 1.55f);
     const float cx = px.x + px.w * 0.5f, ground = px.y + px.h * 0.5f + scale * 0.72f;
-    BikeArtFrame f;
-    f.scale = scale;
-    f.tint = tint;
-    f.map = [=](Vec2 u) { return Vec3{cx + (u.x + 0.05f) * scale, ground - u.y * scale, 0}; };
-    draw_bike_art(list, f, look, model, 0);
+    draw_bike_art(Pen(list, {cx + 0.05f * scale, ground}, scale, tint), look, model, 0);
   };
   return s;
 }

@@ -1,4 +1,4 @@
-#include "frontend/rider_portrait.h"
+#include "ui/rider_portrait.h"
 
 #include <engine/render.h>
 #include <engine/ui_painter.h>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/pen.h"
+
 namespace {
 
 using eng::Color;
@@ -16,24 +18,7 @@ using eng::Vec2;
 using eng::Vec3;
 
 // A portrait is drawn in a unit frame: the round frame has radius 1, x right, y up.
-struct Pen {
-  eng::DrawList& list;
-  Vec2 centre;   // pixels
-  float radius;  // pixels per unit
-  Color tint;
-
-  Vec3 p(Vec2 u) const { return {centre.x + u.x * radius, centre.y - u.y * radius, 0}; }
-  Color c(Color col) const { return eng::multiply(col, tint); }
-  void poly(const std::vector<Vec2>& pts, Color col) const {
-    std::vector<Vec3> out;
-    out.reserve(pts.size());
-    for (Vec2 u : pts) out.push_back(p(u));
-    list.polygon(out, c(col));
-  }
-  void disc(Vec2 u, float r, Color col, int segments = 40) const {
-    list.circle(p(u), r * radius, c(col), segments);
-  }
-};
+using art::Pen;
 
 std::vector<Vec2> arc_band(Vec2 c, float r0, float r1, float a0, float a1, int segments) {
   std::vector<Vec2> pts;
@@ -125,7 +110,8 @@ void helmet_pattern(const Pen& pen, const PortraitStyle& s, Vec2 shell, float r)
 
 void paint_portrait(eng::DrawList& list, eng::Rect px, Color tint, const PortraitStyle& s) {
   const float side = std::min(px.w, px.h);
-  Pen pen{list, {px.x + px.w * 0.5f, px.y + px.h * 0.5f}, side * 0.5f, tint};
+  Pen pen(list, {px.x + px.w * 0.5f, px.y + px.h * 0.5f}, side * 0.5f, tint);
+  pen.disc_segments = 40;
   // Frame: a dark rim, the backdrop, and a soft light from above.
   pen.disc({0, 0}, 1.0f, eng::ui::shade(s.backdrop, -0.45f), 48);
   pen.disc({0, 0}, 0.92f, s.backdrop, 48);

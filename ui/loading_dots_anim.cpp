@@ -1,4 +1,4 @@
-#include "frontend/loading_dots_anim.h"
+#include "ui/loading_dots_anim.h"
 
 #include <engine/time.h>
 #include <engine/transform.h>
@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "frontend/menu_names.h"
+#include "ui/ui_names.h"
 
 void LoadingDotsAnim::on_start() { start_sequence(TextCycle()); }
 
@@ -17,7 +17,7 @@ void LoadingDotsAnim::on_update() {
 }
 
 void LoadingDotsAnim::show(int step) {
-  eng::ui::set_text(LoadingText, std::string(menu_names::LoadingTexts[step]));
+  eng::ui::set_text(LoadingText, std::string(ui_names::LoadingTexts[step]));
 }
 
 eng::Sequence LoadingDotsAnim::TextCycle() {

@@ -1,4 +1,4 @@
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 
 #include <engine/ui_button.h>
 #include <engine/ui_image.h>
@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "frontend/loading_dots_anim.h"
-#include "frontend/menu_art.h"
-#include "frontend/menu_names.h"
+#include "ui/loading_dots_anim.h"
+#include "ui/menu_art.h"
+#include "ui/ui_names.h"
 
 namespace menu_widgets {
 
@@ -98,7 +98,7 @@ GameObject* loading_overlay(GameObject* parent, const std::string& name) {
   ui::make_image(o, "Veil", ui::fill(), Color::hex(0x0b0818, 0.72f));
   ui::make_sprite(o, "LoadingLogo", ui::at(Align::center, {0, 150}, {600, 200}),
                   menu_art::logo("GET READY"));
-  GameObject* rot = ui::make_rect(o, std::string(menu_names::rotator),
+  GameObject* rot = ui::make_rect(o, std::string(ui_names::rotator),
                                   ui::at(Align::center, {0, -40}, {110, 110}));
   for (int i = 0; i < 10; ++i) {
     float a = i * 36.0f * 3.14159265f / 180.0f;
@@ -108,7 +108,7 @@ GameObject* loading_overlay(GameObject* parent, const std::string& name) {
                        Color::hex(0xff8a1f, 0.2f + 0.08f * i), eng::ImageShape::circle);
     ui::image_of(dot)->raycast_target = false;
   }
-  GameObject* text = ui::make_text(o, std::string(menu_names::LoadingText), "Loading", 40,
+  GameObject* text = ui::make_text(o, std::string(ui_names::LoadingText), "Loading", 40,
                                    ui::at(Align::center, {30, -150}, {240, 56}), ui::theme().text,
                                    Align::left, true);
   auto& anim = o->add_component<LoadingDotsAnim>();

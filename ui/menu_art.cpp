@@ -1,4 +1,4 @@
-#include "frontend/menu_art.h"
+#include "ui/menu_art.h"
 
 #include <engine/render.h>
 #include <engine/time.h>
@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/pen.h"
+
 namespace menu_art {
 namespace {
 
@@ -19,47 +21,20 @@ using eng::Rect;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr float kPi = 3.14159265f;
+using art::Pen;
+using eng::kPi;
 
-// Maps a drawing's own frame (x right, y up, turned by `deg`) to screen pixels.
-struct Pen {
-  Vec2 o;
-  float s = 1;
-  float c = 1, sn = 0;
-  Pen(Vec2 origin, float scale, float deg = 0)
-      : o(origin), s(scale), c(std::cos(deg * kPi / 180)), sn(std::sin(deg * kPi / 180)) {}
-  Vec3 p(float x, float y) const {
-    return {o.x + s * (x * c - y * sn), o.y - s * (x * sn + y * c), 0};
-  }
-  void poly(DrawList& dl, std::initializer_list<Vec2> pts, Color col) const {
-    std::vector<Vec3> v;
-    for (Vec2 q : pts) v.push_back(p(q.x, q.y));
-    dl.polygon(v, col);
-  }
-  void line(DrawList& dl, Vec2 a, Vec2 b, float w, Color col) const {
-    dl.line(p(a.x, a.y), p(b.x, b.y), w * s, col);
-  }
-  void circle(DrawList& dl, Vec2 at, float r, Color col, int seg = 24) const {
-    dl.circle(p(at.x, at.y), r * s, col, seg);
-  }
-  void ring(DrawList& dl, Vec2 at, float r_in, float r_out, Color col, int seg = 28) const {
-    dl.ring(p(at.x, at.y), r_in * s, r_out * s, col, seg);
-  }
-  // An arc of a thick line from angle a0 to a1 (degrees, counter-clockwise from +x).
-  void arc(DrawList& dl, Vec2 at, float r, float a0, float a1, float w, Color col) const {
-    const int n = std::max(4, static_cast<int>(std::fabs(a1 - a0) / 12));
-    for (int i = 0; i < n; ++i) {
-      float t0 = (a0 + (a1 - a0) * i / n) * kPi / 180,
-            t1 = (a0 + (a1 - a0) * (i + 1) / n) * kPi / 180;
-      line(dl, {at.x + r * std::cos(t0), at.y + r * std::sin(t0)},
-           {at.x + r * std::cos(t1), at.y + r * std::sin(t1)}, w, col);
-    }
-  }
-};
+// A pen for the front end's pictures (screen pixels, y down; coarser circles than the default).
+Pen pen_at(DrawList& dl, Vec2 origin, float scale) {
+  Pen pen(dl, origin, scale);
+  pen.disc_segments = 24;
+  pen.ring_segments = 28;
+  return pen;
+}
 
 // A square icon frame centred in `px`: coordinates -1..1 across the square.
-Pen icon_pen(Rect px) {
-  return Pen({px.x + px.w * 0.5f, px.y + px.h * 0.5f}, std::min(px.w, px.h) * 0.5f);
+Pen icon_pen(DrawList& dl, Rect px) {
+  return pen_at(dl, {px.x + px.w * 0.5f, px.y + px.h * 0.5f}, std::min(px.w, px.h) * 0.5f);
 }
 
 Color tinted(Color base, Color tint) { return eng::multiply(base, tint); }
@@ -141,35 +116,35 @@ float ground_y(float u) {
 }  // namespace
 
 // The rider and bike silhouette in the backdrop, drawn around `pen` (wheelbase 2 units).
-static void rider_silhouette(DrawList& dl, const Pen& pen, Color body, Color rim, float spin) {
+static void rider_silhouette(const Pen& pen, Color body, Color rim, float spin) {
   const Vec2 rear{-1, 0}, front{1, 0};
   for (Vec2 w : {rear, front}) {
-    pen.ring(dl, w, 0.3f, 0.44f, body, 30);
-    pen.circle(dl, w, 0.09f, body, 12);
+    pen.ring(w, 0.3f, 0.44f, body, 30);
+    pen.disc(w, 0.09f, body, 12);
     for (int k = 0; k < 3; ++k) {
       float a = spin + k * kPi / 3;
-      pen.line(dl, {w.x - 0.3f * std::cos(a), w.y - 0.3f * std::sin(a)},
+      pen.line({w.x - 0.3f * std::cos(a), w.y - 0.3f * std::sin(a)},
                {w.x + 0.3f * std::cos(a), w.y + 0.3f * std::sin(a)}, 0.04f, body);
     }
   }
-  pen.line(dl, rear, {-0.15f, 0.38f}, 0.12f, body);  // swingarm
-  pen.line(dl, front, {0.62f, 0.98f}, 0.1f, body);   // fork
-  pen.poly(dl, {{-0.4f, 0.3f}, {0.5f, 0.45f}, {0.72f, 0.78f}, {0.1f, 0.84f}, {-0.7f, 0.72f}},
+  pen.line(rear, {-0.15f, 0.38f}, 0.12f, body);  // swingarm
+  pen.line(front, {0.62f, 0.98f}, 0.1f, body);   // fork
+  pen.poly({{-0.4f, 0.3f}, {0.5f, 0.45f}, {0.72f, 0.78f}, {0.1f, 0.84f}, {-0.7f, 0.72f}},
            body);  // engine and tank
-  pen.poly(dl, {{-0.7f, 0.72f}, {-0.2f, 0.8f}, {-1.05f, 0.86f}, {-1.2f, 0.74f}}, body);  // seat
-  pen.poly(dl, {{0.9f, 0.55f}, {1.3f, 0.62f}, {1.25f, 0.5f}}, body);   // front fender
-  pen.line(dl, {0.5f, 1.02f}, {0.8f, 1.1f}, 0.07f, body);              // handlebar
-  pen.line(dl, {-0.35f, 0.92f}, {0.15f, 0.55f}, 0.16f, body);          // thigh
-  pen.line(dl, {0.15f, 0.55f}, {-0.05f, 0.28f}, 0.13f, body);          // shin
-  pen.line(dl, {-0.35f, 0.92f}, {0.2f, 1.5f}, 0.26f, body);            // torso
-  pen.line(dl, {0.2f, 1.45f}, {0.62f, 1.08f}, 0.11f, body);            // arm
-  pen.circle(dl, {0.36f, 1.7f}, 0.22f, body, 20);                      // helmet
-  pen.poly(dl, {{0.42f, 1.62f}, {0.72f, 1.6f}, {0.6f, 1.74f}}, body);  // visor peak
+  pen.poly({{-0.7f, 0.72f}, {-0.2f, 0.8f}, {-1.05f, 0.86f}, {-1.2f, 0.74f}}, body);  // seat
+  pen.poly({{0.9f, 0.55f}, {1.3f, 0.62f}, {1.25f, 0.5f}}, body);                     // front fender
+  pen.line({0.5f, 1.02f}, {0.8f, 1.1f}, 0.07f, body);                                // handlebar
+  pen.line({-0.35f, 0.92f}, {0.15f, 0.55f}, 0.16f, body);                            // thigh
+  pen.line({0.15f, 0.55f}, {-0.05f, 0.28f}, 0.13f, body);                            // shin
+  pen.line({-0.35f, 0.92f}, {0.2f, 1.5f}, 0.26f, body);                              // torso
+  pen.line({0.2f, 1.45f}, {0.62f, 1.08f}, 0.11f, body);                              // arm
+  pen.disc({0.36f, 1.7f}, 0.22f, body, 20);                                          // helmet
+  pen.poly({{0.42f, 1.62f}, {0.72f, 1.6f}, {0.6f, 1.74f}}, body);                    // visor peak
   // Rim light from the sun behind.
-  pen.arc(dl, {0.36f, 1.7f}, 0.21f, 60, 160, 0.035f, rim);
-  pen.line(dl, {-0.33f, 0.98f}, {0.18f, 1.56f}, 0.03f, rim);
-  pen.arc(dl, rear, 0.43f, 70, 160, 0.03f, rim);
-  pen.arc(dl, front, 0.43f, 40, 130, 0.03f, rim);
+  pen.arc({0.36f, 1.7f}, 0.21f, 60, 160, 0.035f, rim);
+  pen.line({-0.33f, 0.98f}, {0.18f, 1.56f}, 0.03f, rim);
+  pen.arc(rear, 0.43f, 70, 160, 0.03f, rim);
+  pen.arc(front, 0.43f, 40, 130, 0.03f, rim);
 }
 
 eng::Sprite backdrop() {
@@ -196,8 +171,9 @@ eng::Sprite backdrop() {
         }
         // The rider in the air beyond the kicker, nose up.
         float bob = std::sin(t * 1.4f) * px.h * 0.006f;
-        Pen pen({px.x + px.w * 0.75f, px.y + px.h * 0.53f + bob}, px.h * 0.075f, 14);
-        rider_silhouette(dl, pen, tinted(Color::hex(0x0a0714), tint),
+        Pen pen =
+            pen_at(dl, {px.x + px.w * 0.75f, px.y + px.h * 0.53f + bob}, px.h * 0.075f).turned(14);
+        rider_silhouette(pen, tinted(Color::hex(0x0a0714), tint),
                          tinted(Color::hex(0xff9a52, 0.9f), tint), -t * 9.0f);
         // A darker band at the bottom edge grounds the pages.
         dl.quad_gradient({px.x, px.y + px.h * 0.9f, 0}, {px.x + px.w, px.y + px.h * 0.9f, 0},
@@ -258,28 +234,27 @@ eng::Sprite logo(const char* subtitle) {
 
 eng::Sprite play_icon() {
   return icon("play", [](DrawList& dl, Rect px, Color tint) {
-    icon_pen(px).poly(dl, {{-0.55f, -0.8f}, {0.85f, 0}, {-0.55f, 0.8f}}, tint);
+    icon_pen(dl, px).poly({{-0.55f, -0.8f}, {0.85f, 0}, {-0.55f, 0.8f}}, tint);
   });
 }
 
 eng::Sprite gear_icon() {
   return icon("gear", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
+    Pen p = icon_pen(dl, px);
     for (int k = 0; k < 8; ++k) {
-      Pen t({p.o.x, p.o.y}, p.s, k * 45.0f);
-      t.poly(dl, {{-0.17f, 0.5f}, {0.17f, 0.5f}, {0.14f, 0.95f}, {-0.14f, 0.95f}}, tint);
+      Pen t = p.turned(k * 45.0f);
+      t.poly({{-0.17f, 0.5f}, {0.17f, 0.5f}, {0.14f, 0.95f}, {-0.14f, 0.95f}}, tint);
     }
-    p.ring(dl, {0, 0}, 0.3f, 0.72f, tint, 32);
+    p.ring({0, 0}, 0.3f, 0.72f, tint, 32);
   });
 }
 
 eng::Sprite star_icon() {
   return icon("star", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
+    Pen p = icon_pen(dl, px);
     for (int k = 0; k < 5; ++k) {
       float a = (90 + k * 72) * kPi / 180, l = a - 36 * kPi / 180, r = a + 36 * kPi / 180;
-      p.poly(dl,
-             {{0, 0},
+      p.poly({{0, 0},
               {0.4f * std::cos(l), 0.4f * std::sin(l)},
               {0.95f * std::cos(a), 0.95f * std::sin(a)},
               {0.4f * std::cos(r), 0.4f * std::sin(r)}},
@@ -290,143 +265,141 @@ eng::Sprite star_icon() {
 
 eng::Sprite grid_icon() {
   return icon("grid", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
+    Pen p = icon_pen(dl, px);
     for (float x : {-0.47f, 0.47f})
-      for (float y : {-0.47f, 0.47f}) p.circle(dl, {x, y}, 0.36f, tint, 20);
+      for (float y : {-0.47f, 0.47f}) p.disc({x, y}, 0.36f, tint, 20);
   });
 }
 
 eng::Sprite shield_icon() {
   return icon("shield", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
+    Pen p = icon_pen(dl, px);
     p.poly(
-        dl,
         {{0, 0.92f}, {0.78f, 0.62f}, {0.7f, -0.1f}, {0, -0.95f}, {-0.7f, -0.1f}, {-0.78f, 0.62f}},
         tint);
     Color dark = tinted(Color::hex(0x1a2433, 0.85f), tint);
-    p.line(dl, {-0.35f, 0.05f}, {-0.08f, -0.25f}, 0.16f, dark);
-    p.line(dl, {-0.08f, -0.25f}, {0.4f, 0.35f}, 0.16f, dark);
+    p.line({-0.35f, 0.05f}, {-0.08f, -0.25f}, 0.16f, dark);
+    p.line({-0.08f, -0.25f}, {0.4f, 0.35f}, 0.16f, dark);
   });
 }
 
 eng::Sprite power_icon() {
   return icon("power", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
-    p.arc(dl, {0, -0.08f}, 0.68f, 125, 415, 0.2f, tint);
-    p.line(dl, {0, 0.95f}, {0, 0.12f}, 0.2f, tint);
+    Pen p = icon_pen(dl, px);
+    p.arc({0, -0.08f}, 0.68f, 125, 415, 0.2f, tint);
+    p.line({0, 0.95f}, {0, 0.12f}, 0.2f, tint);
   });
 }
 
 namespace {
-void speaker(DrawList& dl, const Pen& p, Color c) {
-  p.poly(dl, {{-0.85f, -0.3f}, {-0.45f, -0.3f}, {-0.45f, 0.3f}, {-0.85f, 0.3f}}, c);
-  p.poly(dl, {{-0.5f, -0.3f}, {0.05f, -0.78f}, {0.05f, 0.78f}, {-0.5f, 0.3f}}, c);
+void speaker(const Pen& p, Color c) {
+  p.poly({{-0.85f, -0.3f}, {-0.45f, -0.3f}, {-0.45f, 0.3f}, {-0.85f, 0.3f}}, c);
+  p.poly({{-0.5f, -0.3f}, {0.05f, -0.78f}, {0.05f, 0.78f}, {-0.5f, 0.3f}}, c);
 }
 }  // namespace
 
 eng::Sprite speaker_on_icon() {
   return icon("speaker_on", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
-    speaker(dl, p, tint);
-    p.arc(dl, {0.05f, 0}, 0.38f, -45, 45, 0.13f, tint);
-    p.arc(dl, {0.05f, 0}, 0.72f, -50, 50, 0.13f, tint);
+    Pen p = icon_pen(dl, px);
+    speaker(p, tint);
+    p.arc({0.05f, 0}, 0.38f, -45, 45, 0.13f, tint);
+    p.arc({0.05f, 0}, 0.72f, -50, 50, 0.13f, tint);
   });
 }
 
 eng::Sprite speaker_off_icon() {
   return icon("speaker_off", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
-    speaker(dl, p, tint);
+    Pen p = icon_pen(dl, px);
+    speaker(p, tint);
     Color red = tinted(Color::hex(0xff5a5f), tint);
-    p.line(dl, {0.3f, -0.35f}, {0.9f, 0.35f}, 0.16f, red);
-    p.line(dl, {0.3f, 0.35f}, {0.9f, -0.35f}, 0.16f, red);
+    p.line({0.3f, -0.35f}, {0.9f, 0.35f}, 0.16f, red);
+    p.line({0.3f, 0.35f}, {0.9f, -0.35f}, 0.16f, red);
   });
 }
 
 eng::Sprite music_icon() {
   return icon("music", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
-    p.circle(dl, {-0.45f, -0.6f}, 0.28f, tint);
-    p.circle(dl, {0.5f, -0.42f}, 0.28f, tint);
-    p.line(dl, {-0.2f, -0.6f}, {-0.2f, 0.75f}, 0.13f, tint);
-    p.line(dl, {0.75f, -0.42f}, {0.75f, 0.92f}, 0.13f, tint);
-    p.poly(dl, {{-0.26f, 0.62f}, {0.81f, 0.8f}, {0.81f, 1.0f}, {-0.26f, 0.85f}}, tint);
+    Pen p = icon_pen(dl, px);
+    p.disc({-0.45f, -0.6f}, 0.28f, tint);
+    p.disc({0.5f, -0.42f}, 0.28f, tint);
+    p.line({-0.2f, -0.6f}, {-0.2f, 0.75f}, 0.13f, tint);
+    p.line({0.75f, -0.42f}, {0.75f, 0.92f}, 0.13f, tint);
+    p.poly({{-0.26f, 0.62f}, {0.81f, 0.8f}, {0.81f, 1.0f}, {-0.26f, 0.85f}}, tint);
   });
 }
 
 eng::Sprite coin_icon() {
   return icon("coin", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
-    p.circle(dl, {0.04f, -0.06f}, 0.95f, tinted(Color::hex(0xb86a00), tint), 36);
-    p.circle(dl, {0, 0}, 0.95f, tinted(Color::hex(0xffc21c), tint), 36);
-    p.ring(dl, {0, 0}, 0.66f, 0.76f, tinted(Color::hex(0xe09400), tint), 32);
+    Pen p = icon_pen(dl, px);
+    p.disc({0.04f, -0.06f}, 0.95f, tinted(Color::hex(0xb86a00), tint), 36);
+    p.disc({0, 0}, 0.95f, tinted(Color::hex(0xffc21c), tint), 36);
+    p.ring({0, 0}, 0.66f, 0.76f, tinted(Color::hex(0xe09400), tint), 32);
     Pen s = p;
     for (int k = 0; k < 5; ++k) {
       float a = (90 + k * 72) * kPi / 180, l = a - 36 * kPi / 180, r = a + 36 * kPi / 180;
-      s.poly(dl,
-             {{0, 0},
+      s.poly({{0, 0},
               {0.2f * std::cos(l), 0.2f * std::sin(l)},
               {0.48f * std::cos(a), 0.48f * std::sin(a)},
               {0.2f * std::cos(r), 0.2f * std::sin(r)}},
              tinted(Color::hex(0xfff2a8), tint));
     }
-    p.arc(dl, {0, 0}, 0.86f, 100, 170, 0.08f, tinted(Color(1, 1, 1, 0.7f), tint));
+    p.arc({0, 0}, 0.86f, 100, 170, 0.08f, tinted(Color(1, 1, 1, 0.7f), tint));
   });
 }
 
 eng::Sprite lock_icon() {
   return icon("lock", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
-    p.arc(dl, {0, 0.2f}, 0.42f, 0, 180, 0.17f, tinted(Color::hex(0xc9d3e0), tint));
-    p.line(dl, {-0.42f, 0.2f}, {-0.42f, 0.0f}, 0.17f, tinted(Color::hex(0xc9d3e0), tint));
-    p.line(dl, {0.42f, 0.2f}, {0.42f, 0.0f}, 0.17f, tinted(Color::hex(0xc9d3e0), tint));
-    p.poly(dl, {{-0.7f, -0.9f}, {0.7f, -0.9f}, {0.7f, 0.12f}, {-0.7f, 0.12f}},
+    Pen p = icon_pen(dl, px);
+    p.arc({0, 0.2f}, 0.42f, 0, 180, 0.17f, tinted(Color::hex(0xc9d3e0), tint));
+    p.line({-0.42f, 0.2f}, {-0.42f, 0.0f}, 0.17f, tinted(Color::hex(0xc9d3e0), tint));
+    p.line({0.42f, 0.2f}, {0.42f, 0.0f}, 0.17f, tinted(Color::hex(0xc9d3e0), tint));
+    p.poly({{-0.7f, -0.9f}, {0.7f, -0.9f}, {0.7f, 0.12f}, {-0.7f, 0.12f}},
            tinted(Color::hex(0xffb52e), tint));
-    p.poly(dl, {{-0.7f, -0.9f}, {0.7f, -0.9f}, {0.7f, -0.7f}, {-0.7f, -0.7f}},
+    p.poly({{-0.7f, -0.9f}, {0.7f, -0.9f}, {0.7f, -0.7f}, {-0.7f, -0.7f}},
            tinted(Color::hex(0xd98a0b), tint));
-    p.circle(dl, {0, -0.3f}, 0.15f, tinted(Color::hex(0x5a3a06), tint), 14);
-    p.line(dl, {0, -0.35f}, {0, -0.6f}, 0.1f, tinted(Color::hex(0x5a3a06), tint));
+    p.disc({0, -0.3f}, 0.15f, tinted(Color::hex(0x5a3a06), tint), 14);
+    p.line({0, -0.35f}, {0, -0.6f}, 0.1f, tinted(Color::hex(0x5a3a06), tint));
   });
 }
 
 eng::Sprite back_icon() {
   return icon("back", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
-    p.poly(dl, {{-0.85f, 0}, {0.0f, 0.75f}, {0.0f, -0.75f}}, tint);
-    p.poly(dl, {{-0.1f, 0.28f}, {0.8f, 0.28f}, {0.8f, -0.28f}, {-0.1f, -0.28f}}, tint);
+    Pen p = icon_pen(dl, px);
+    p.poly({{-0.85f, 0}, {0.0f, 0.75f}, {0.0f, -0.75f}}, tint);
+    p.poly({{-0.1f, 0.28f}, {0.8f, 0.28f}, {0.8f, -0.28f}, {-0.1f, -0.28f}}, tint);
   });
 }
 
 eng::Sprite video_icon() {
   return icon("video", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
-    p.poly(dl, {{-0.95f, -0.55f}, {0.4f, -0.55f}, {0.4f, 0.55f}, {-0.95f, 0.55f}}, tint);
-    p.poly(dl, {{0.45f, -0.1f}, {0.95f, -0.5f}, {0.95f, 0.5f}, {0.45f, 0.1f}}, tint);
-    p.poly(dl, {{-0.45f, -0.3f}, {0.05f, 0}, {-0.45f, 0.3f}}, tinted(Color::hex(0xe5484d), tint));
+    Pen p = icon_pen(dl, px);
+    p.poly({{-0.95f, -0.55f}, {0.4f, -0.55f}, {0.4f, 0.55f}, {-0.95f, 0.55f}}, tint);
+    p.poly({{0.45f, -0.1f}, {0.95f, -0.5f}, {0.95f, 0.5f}, {0.45f, 0.1f}}, tint);
+    p.poly({{-0.45f, -0.3f}, {0.05f, 0}, {-0.45f, 0.3f}}, tinted(Color::hex(0xe5484d), tint));
   });
 }
 
 eng::Sprite check_icon() {
   return icon("check", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
-    p.line(dl, {-0.75f, 0.0f}, {-0.2f, -0.55f}, 0.26f, tint);
-    p.line(dl, {-0.28f, -0.55f}, {0.8f, 0.6f}, 0.26f, tint);
+    Pen p = icon_pen(dl, px);
+    p.line({-0.75f, 0.0f}, {-0.2f, -0.55f}, 0.26f, tint);
+    p.line({-0.28f, -0.55f}, {0.8f, 0.6f}, 0.26f, tint);
   });
 }
 
 eng::Sprite close_icon() {
   return icon("close", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
-    p.line(dl, {-0.65f, -0.65f}, {0.65f, 0.65f}, 0.26f, tint);
-    p.line(dl, {-0.65f, 0.65f}, {0.65f, -0.65f}, 0.26f, tint);
+    Pen p = icon_pen(dl, px);
+    p.line({-0.65f, -0.65f}, {0.65f, 0.65f}, 0.26f, tint);
+    p.line({-0.65f, 0.65f}, {0.65f, -0.65f}, 0.26f, tint);
   });
 }
 
 eng::Sprite hand_icon() {
   return icon("hand", [](DrawList& dl, Rect px, Color tint) {
-    Pen p = icon_pen(px);
-    p.line(dl, {-0.1f, 0.9f}, {-0.1f, -0.1f}, 0.3f, tint);
-    p.circle(dl, {0.1f, -0.45f}, 0.5f, tint);
+    Pen p = icon_pen(dl, px);
+    p.line({-0.1f, 0.9f}, {-0.1f, -0.1f}, 0.3f, tint);
+    p.disc({0.1f, -0.45f}, 0.5f, tint);
   });
 }
 
@@ -439,13 +412,13 @@ eng::Sprite helmets_icon(int riders) {
       [riders](DrawList& dl, Rect px, Color tint) {
         const float step = px.w / riders, r = std::min(step * 0.42f, px.h * 0.45f);
         for (int i = 0; i < riders; ++i) {
-          Pen p({px.x + step * (i + 0.5f), px.y + px.h * 0.5f}, r);
+          Pen p = pen_at(dl, {px.x + step * (i + 0.5f), px.y + px.h * 0.5f}, r);
           Color c = tinted(kColours[i % 6], tint);
-          p.circle(dl, {0.03f, -0.06f}, 0.98f, tinted(Color(0, 0, 0, 0.35f), tint), 28);
-          p.circle(dl, {0, 0}, 0.92f, c, 28);
-          p.poly(dl, {{0.05f, 0.05f}, {0.95f, 0.05f}, {0.9f, -0.4f}, {0.15f, -0.4f}},
+          p.disc({0.03f, -0.06f}, 0.98f, tinted(Color(0, 0, 0, 0.35f), tint), 28);
+          p.disc({0, 0}, 0.92f, c, 28);
+          p.poly({{0.05f, 0.05f}, {0.95f, 0.05f}, {0.9f, -0.4f}, {0.15f, -0.4f}},
                  tinted(Color::hex(0x1a2433), tint));
-          p.poly(dl, {{-0.7f, 0.55f}, {0.2f, 0.85f}, {0.2f, 0.7f}, {-0.7f, 0.42f}},
+          p.poly({{-0.7f, 0.55f}, {0.2f, 0.85f}, {0.2f, 0.7f}, {-0.7f, 0.42f}},
                  tinted(Color(1, 1, 1, 0.8f), tint));
         }
       },
@@ -456,8 +429,8 @@ eng::Sprite bike_icon(Color color) {
   return icon(
       "bike",
       [color](DrawList& dl, Rect px, Color tint) {
-        Pen p({px.x + px.w * 0.5f, px.y + px.h * 0.62f}, px.w * 0.27f);
-        rider_silhouette(dl, p, tinted(color, tint), tinted(Color(1, 1, 1, 0.5f), tint), 0.4f);
+        Pen p = pen_at(dl, {px.x + px.w * 0.5f, px.y + px.h * 0.62f}, px.w * 0.27f);
+        rider_silhouette(p, tinted(color, tint), tinted(Color(1, 1, 1, 0.5f), tint), 0.4f);
       },
       1.6f);
 }

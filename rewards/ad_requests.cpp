@@ -1,4 +1,4 @@
-#include "race/ad_requests.h"
+#include "rewards/ad_requests.h"
 
 #include <engine/log.h>
 

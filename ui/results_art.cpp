@@ -1,4 +1,4 @@
-#include "race/results_art.h"
+#include "ui/results_art.h"
 
 #include <engine/render.h>
 #include <engine/time.h>
@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "ui/pen.h"
 
 namespace results_art {
 
@@ -25,45 +27,10 @@ constexpr float kPi = 3.14159265f;
 
 // Draws in a unit frame centred in the picture's rect: x and y from -1 to 1, y up, fitted
 // square into the middle of the rect.
-struct Pen {
-  DrawList& list;
-  Vec2 o;   // centre, screen pixels
-  float s;  // pixels per unit
-  Color tint;
-
-  Vec3 p(Vec2 u) const { return {o.x + u.x * s, o.y - u.y * s, 0}; }
-  Color c(Color col) const { return eng::multiply(col, tint); }
-  void poly(std::initializer_list<Vec2> pts, Color col) const {
-    std::vector<Vec3> out;
-    for (Vec2 u : pts) out.push_back(p(u));
-    list.polygon(out, c(col));
-  }
-  void poly(const std::vector<Vec2>& pts, Color col) const {
-    std::vector<Vec3> out;
-    for (Vec2 u : pts) out.push_back(p(u));
-    list.polygon(out, c(col));
-  }
-  void box(float x0, float y0, float x1, float y1, Color col) const {
-    poly({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, col);
-  }
-  // A box graded from `top` to `bottom`.
-  void graded(float x0, float y0, float x1, float y1, Color top, Color bottom) const {
-    list.quad_gradient(p({x0, y1}), p({x1, y1}), p({x1, y0}), p({x0, y0}), c(top), c(bottom));
-  }
-  void disc(Vec2 u, float r, Color col, int seg = 32) const {
-    list.circle(p(u), r * s, c(col), seg);
-  }
-  void ring(Vec2 u, float r0, float r1, Color col, int seg = 32) const {
-    list.ring(p(u), r0 * s, r1 * s, c(col), seg);
-  }
-  void line(Vec2 a, Vec2 b, float w, Color col) const { list.line(p(a), p(b), w * s, c(col)); }
-  void text(Vec2 u, const std::string& t, float size, Color col) const {
-    list.text(p(u), t, size * s, c(col), eng::TextAlign::center, true);
-  }
-};
+using art::Pen;
 
 Pen pen_for(DrawList& list, Rect px, Color tint) {
-  return {list, {px.x + px.w * 0.5f, px.y + px.h * 0.5f}, std::min(px.w, px.h) * 0.5f, tint};
+  return Pen(list, {px.x + px.w * 0.5f, px.y + px.h * 0.5f}, std::min(px.w, px.h) * 0.5f, tint);
 }
 
 eng::Sprite make(const char* name, float aspect, eng::UiPainterFn fn) {
