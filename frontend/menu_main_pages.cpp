@@ -14,6 +14,8 @@
 #include "frontend/store_links.h"
 #include "ui/menu_art.h"
 #include "ui/menu_widgets.h"
+#include "ui/ping_pong.h"
+#include "ui/scale_me.h"
 
 #include <engine/platform.h>
 
@@ -49,12 +51,17 @@ void build_round_row(GameObject* page, Menu* m) {
       {mn::ExitButton, menu_art::power_icon(), ButtonStyle::danger, &Menu::ExitButton, "EXIT"},
   };
   const float step = 150;
+  // The row pops in from the left each time the page opens, a button every 0.08 s.
+  auto& pop = page->add_component<ScaleMe>();
+  pop.delay = 2.5f;
+  pop.buttonQueDelay = 0.08f;
+  pop.time = 0.35f;
   for (int i = 0; i < 5; ++i) {
     const Entry& e = row[i];
     auto op = e.op;
-    menu_widgets::round_button(
+    pop.buttons.push_back(menu_widgets::round_button(
         page, s(e.name), e.icon, ui::at(Align::bottom, {(i - 2) * step, 62}, {92, 92}), e.style,
-        [m, op] { (m->*op)(); }, e.caption);
+        [m, op] { (m->*op)(); }, e.caption));
   }
 }
 
@@ -85,6 +92,12 @@ void build_main_menu_page(GameObject* canvas, Menu& menu) {
       ui::at(Align::center, {0, -70}, {400, 124}), ButtonStyle::primary, [m] { m->PlayClick(); });
   ui::image_of(play)->border_width = 4;
   ui::image_of(play)->border_color = Color::hex(0xffd08a, 0.9f);
+  // Play breathes gently so a new player finds it.
+  auto& pulse = play->add_component<PingPong>();
+  pulse.X = 1.06f;
+  pulse.Y = 1.06f;
+  pulse.time = 0.7f;
+  pulse.startAfter = 0.6f;
   build_round_row(page, m);
   menu.menuTut = menu_widgets::tutorial_pointer(page, s(mn::menuTut),
                                                 ui::at(Align::center, {170, -130}, {90, 90}));

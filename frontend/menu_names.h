@@ -80,6 +80,8 @@ inline constexpr std::string_view playBtn = "playBtn";
 inline constexpr std::string_view unlockFreeBtn = "unlockFreeBtn";
 inline constexpr std::string_view LevelBackButton = "LevelBackButton";
 inline constexpr std::string_view raceSizeText = "raceSizeText";
+inline constexpr std::string_view levelHint = "levelHint";
+inline constexpr std::string_view LevelHintText = "Pick an open level, then press PLAY";
 
 // --- Settings page -------------------------------------------------------------------------
 inline constexpr std::string_view vol = "vol";

@@ -14,8 +14,12 @@
 #include "frontend/menu_pages.h"
 #include "frontend/mode_selection.h"
 #include "frontend/race_size_caption.h"
+#include "ui/cross_fade.h"
+#include "ui/material_offset.h"
 #include "ui/menu_art.h"
 #include "ui/menu_widgets.h"
+#include "ui/scale_me.h"
+#include "ui/scroll_patterns.h"
 
 namespace menu_page_builders {
 
@@ -50,7 +54,7 @@ GameObject* back_button(GameObject* page, std::string_view name, std::function<v
                                     std::move(fn));
 }
 
-void race_size_card(GameObject* page, ModeSelection* ms, int index) {
+GameObject* race_size_card(GameObject* page, ModeSelection* ms, int index) {
   struct Size {
     std::string_view name;
     int riders;
@@ -83,6 +87,7 @@ void race_size_card(GameObject* page, ModeSelection* ms, int index) {
       ui::make_text(c, "Rivals", z.rivals, 24, ui::at(Align::bottom, {0, 14}, {280, 32}),
                     Color(1, 1, 1, 0.8f), Align::center, true);
   (void)r;
+  return c;
 }
 
 // One level button: the face, then children 0 highlight, 1 lock, 2 number (in that order).
@@ -111,10 +116,26 @@ void level_grid(GameObject* page, LevelSelection& ls) {
                                     Color::hex(0x140d26, 0.84f), 30, true);
   ui::image_of(grid)->border_width = 3;
   ui::image_of(grid)->border_color = Color::hex(0xffffff, 0.12f);
+  // The buttons pop in one after another, row by row, each time the page opens.
+  auto& pop = grid->add_component<ScaleMe>();
+  pop.delay = 4;
+  pop.buttonQueDelay = 0.04f;
+  pop.time = 0.3f;
   for (int i = 0; i < LevelSelection::kLevels; ++i) {
     int col = i % 5, row = i / 5;
     ls.Level.push_back(level_button(grid, &ls, i + 1, {(col - 2) * 185.0f, 150 - row * 160.0f}));
+    pop.buttons.push_back(ls.Level.back());
   }
+}
+
+// A belt of chevrons running along the bottom of the level page, under the buttons.
+void chevron_belt(GameObject* page) {
+  GameObject* belt = ui::make_sprite(
+      page, "chevronBelt", ui::bottom_strip(22),
+      scroll_patterns::chevrons(Color::hex(0xff8a1f, 0.55f), Color::hex(0x140d26, 0.7f)), false,
+      false);
+  ui::image_of(belt)->raycast_target = false;
+  belt->add_component<MaterialOffset>().scrollSpeed = 0.6f;
 }
 
 }  // namespace
@@ -125,7 +146,10 @@ void build_mode_page(GameObject* canvas, Menu& menu) {
   menu.ModeSelection = page;
   auto& ms = page->add_component<ModeSelection>();
   menu_widgets::page_title(page, "CHOOSE RACE");
-  for (int i = 0; i < 3; ++i) race_size_card(page, &ms, i);
+  // The three cards pop in one after another each time the page opens.
+  auto& pop = page->add_component<ScaleMe>();
+  pop.time = 0.4f;
+  for (int i = 0; i < 3; ++i) pop.buttons.push_back(race_size_card(page, &ms, i));
   back_button(page, mn::ModesBackButton, [m] { m->ModesSelectionBackButton(); });
   menu.modeTut = menu_widgets::tutorial_pointer(page, s(mn::modeTut),
                                                 ui::at(Align::center, {120, -180}, {90, 90}));
@@ -143,7 +167,15 @@ void build_level_page(GameObject* canvas, Menu& menu) {
                                       ui::theme().gold, Align::right, true);
   ui::text_of(caption)->shadow_color = Color(0, 0, 0, 0.5f);
   caption->add_component<RaceSizeCaption>();
+  chevron_belt(page);
   level_grid(page, ls);
+  GameObject* hint = ui::make_text(page, s(mn::levelHint), s(mn::LevelHintText), 24,
+                                   ui::at(Align::bottom, {-60, 52}, {640, 34}),
+                                   ui::theme().text_dim, Align::center, true);
+  auto& fade = hint->add_component<CrossFade>();
+  fade.loop = true;
+  fade.duration = 0.8f;
+  fade.waitTime = 3;
   LevelSelection* lsp = &ls;
   ls.playBtn = menu_widgets::big_button(page, s(mn::playBtn), "PLAY", menu_art::play_icon(),
                                         ui::at(Align::bottom_right, {-36, 26}, {280, 96}),

@@ -6,8 +6,11 @@
 
 #include "race/game_manager.h"
 #include "race/race_hud.h"
+#include "ui/button_animation.h"
+#include "ui/ingame_button_effect.h"
 #include "ui/menu_widgets.h"
 #include "ui/results_art.h"
+#include "ui/tween_pose.h"
 
 namespace ui = eng::ui;
 using eng::Align;
@@ -26,16 +29,24 @@ constexpr float kGlow = 16;  // how far the boost glow reaches round the button
 
 void build_race_controls(GameManager& gm, const RaceHud& hud) {
   if (hud.topBarUI) {
-    menu_widgets::round_button(hud.topBarUI, "pauseBtn", results_art::pause_icon(),
-                               ui::at(Align::top_right, {-186, -16}, {kTopButton, kTopButton}),
-                               ui::ButtonStyle::dark, [] {
-                                 if (GameManager* gm = game()) gm->Pausefunc();
-                               });
-    menu_widgets::round_button(hud.topBarUI, "camBtn", results_art::camera_icon(),
-                               ui::at(Align::top_right, {-264, -16}, {kTopButton, kTopButton}),
-                               ui::ButtonStyle::dark, [] {
-                                 if (GameManager* gm = game()) gm->CamChange();
-                               });
+    // Built at their look size over the rest scale of their press feedback.
+    const eng::Vec2 kTopSize{kTopButton / IngameButtonEffect::kRestScale,
+                             kTopButton / IngameButtonEffect::kRestScale};
+    GameObject* pause = menu_widgets::round_button(
+        hud.topBarUI, "pauseBtn", results_art::pause_icon(),
+        ui::at(Align::top_right, {-186, -16}, kTopSize), ui::ButtonStyle::dark, [] {
+          if (GameManager* gm = game()) gm->Pausefunc();
+        });
+    GameObject* cam = menu_widgets::round_button(hud.topBarUI, "camBtn", results_art::camera_icon(),
+                                                 ui::at(Align::top_right, {-264, -16}, kTopSize),
+                                                 ui::ButtonStyle::dark, [] {
+                                                   if (GameManager* gm = game()) gm->CamChange();
+                                                 });
+    // Both squash under the thumb and spring back.
+    for (GameObject* b : {pause, cam}) {
+      tween_pose::set_rest_scale(*b, IngameButtonEffect::kRestScale);
+      b->add_component<IngameButtonEffect>();
+    }
     hud.topBarUI->set_active(true);
   }
   if (hud.canvas) {
@@ -49,10 +60,15 @@ void build_race_controls(GameManager& gm, const RaceHud& hud) {
                                      eng::Color::hex(0xffb23c, 0.45f), eng::ImageShape::circle);
     ui::image_of(gm.boostEffect2)->raycast_target = false;
     gm.boostEffect2->set_active(false);
-    GameObject* boost = menu_widgets::round_button(
-        hud.canvas, "boostBtn", results_art::boost_icon(),
-        ui::at(Align::bottom_right, {-48, 350}, {kBoostButton, kBoostButton}),
-        ui::ButtonStyle::primary, {});
+    GameObject* boost =
+        menu_widgets::round_button(hud.canvas, "boostBtn", results_art::boost_icon(),
+                                   ui::at(Align::bottom_right, {-48, 350},
+                                          {kBoostButton / ButtonAnimation::kRestScale,
+                                           kBoostButton / ButtonAnimation::kRestScale}),
+                                   ui::ButtonStyle::primary, {});
+    // The boost button swells while it is held.
+    tween_pose::set_rest_scale(*boost, ButtonAnimation::kRestScale);
+    boost->add_component<ButtonAnimation>();
     if (eng::Button* b = ui::button_of(boost)) {
       b->on_pressed.add_listener([] {
         if (GameManager* gm = game()) gm->SpeedBooster();

@@ -10,9 +10,11 @@
 #include "race/loading_spinner.h"
 #include "race/results_page_builder.h"
 #include "ui/bike_art.h"
+#include "ui/cross_fade.h"
 #include "ui/menu_art.h"
 #include "ui/menu_widgets.h"
 #include "ui/results_art.h"
+#include "ui/scale_ui.h"
 
 namespace ui = eng::ui;
 using eng::Align;
@@ -64,22 +66,28 @@ void build_pause_panel(GameObject* page) {
   ui::make_text(c, "pauseTitle", std::string(finish_names::PausedTitle), 60,
                 ui::centered({440, 70}, {0, top - 96}), ui::theme().text, Align::center, true);
 
-  menu_widgets::big_button(c, std::string(finish_names::resumeBtn),
-                           std::string(finish_names::ResumeLabel), menu_art::play_icon(),
-                           ui::centered(kPauseButtonSize, {0, 50}), ui::ButtonStyle::success, [] {
-                             if (GameManager* gm = game()) gm->Resume();
-                           });
-  menu_widgets::big_button(c, std::string(finish_names::restartBtn),
-                           std::string(finish_names::RestartLabel), results_art::restart_icon(),
-                           ui::centered(kPauseButtonSize, {0, -60}), ui::ButtonStyle::primary, [] {
-                             if (GameManager* gm = game()) gm->Reset();
-                           });
-  menu_widgets::big_button(c, std::string(finish_names::pauseHomeBtn),
-                           std::string(finish_names::HomeButtonLabel), results_art::home_icon(),
-                           ui::centered(kPauseButtonSize, {0, -170}), ui::ButtonStyle::secondary,
-                           [] {
-                             if (GameManager* gm = game()) gm->Pause_Home();
-                           });
+  // The pause page opens at time scale 0: its buttons pop in on real time.
+  auto& pop = page->add_component<ScaleUI>();
+  pop.delay = 1;
+  pop.buttonQueDelay = 0.08f;
+  pop.time = 0.3f;
+  pop.buttons.push_back(menu_widgets::big_button(
+      c, std::string(finish_names::resumeBtn), std::string(finish_names::ResumeLabel),
+      menu_art::play_icon(), ui::centered(kPauseButtonSize, {0, 50}), ui::ButtonStyle::success, [] {
+        if (GameManager* gm = game()) gm->Resume();
+      }));
+  pop.buttons.push_back(menu_widgets::big_button(
+      c, std::string(finish_names::restartBtn), std::string(finish_names::RestartLabel),
+      results_art::restart_icon(), ui::centered(kPauseButtonSize, {0, -60}),
+      ui::ButtonStyle::primary, [] {
+        if (GameManager* gm = game()) gm->Reset();
+      }));
+  pop.buttons.push_back(menu_widgets::big_button(
+      c, std::string(finish_names::pauseHomeBtn), std::string(finish_names::HomeButtonLabel),
+      results_art::home_icon(), ui::centered(kPauseButtonSize, {0, -170}),
+      ui::ButtonStyle::secondary, [] {
+        if (GameManager* gm = game()) gm->Pause_Home();
+      }));
 }
 
 void build_loading_view(GameObject* view, bool animated) {
@@ -96,8 +104,14 @@ void build_loading_view(GameObject* view, bool animated) {
       ui::make_image(view, "LoadingStrip", ui::bottom_strip(150), Color::hex(0x0d1320, 0.9f));
   ui::make_text(strip, "LoadingText", std::string(finish_names::LoadingText), 46,
                 ui::centered({520, 60}, {0, 26}), ui::theme().text, Align::center, true);
-  ui::make_text(strip, "LoadingTip", std::string(finish_names::LoadingTip), 22,
-                ui::centered({900, 30}, {0, -34}), ui::theme().text_dim, Align::center, false);
+  GameObject* tip =
+      ui::make_text(strip, "LoadingTip", std::string(finish_names::LoadingTip), 22,
+                    ui::centered({900, 30}, {0, -34}), ui::theme().text_dim, Align::center, false);
+  auto& fade = tip->add_component<CrossFade>();
+  fade.delayTime = 0.2f;
+  fade.loop = true;
+  fade.duration = 0.6f;
+  fade.waitTime = 2.4f;
   if (animated)
     spinner(strip, {-330, 26});
   else

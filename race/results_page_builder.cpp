@@ -15,6 +15,7 @@
 #include "ui/menu_art.h"
 #include "ui/menu_widgets.h"
 #include "ui/results_art.h"
+#include "ui/scale_ui.h"
 
 namespace ui = eng::ui;
 using eng::Align;
@@ -220,6 +221,13 @@ void build_results_page(GameObject* page_obj) {
   ui::text_of(help)->shrink_to_fit = true;
   page.completeHelpTxt = ui::text_of(help);
   buttons(card_obj, page);
+  // The buttons pop in one after another when the results open (real time: the finish may
+  // still be in stunt slow motion).
+  auto& pop = card_obj->add_component<ScaleUI>();
+  pop.delay = 1;
+  pop.buttonQueDelay = 0.1f;
+  pop.time = 0.3f;
+  pop.buttons = {page.twoXRewardBtn, page.continueBtn, page.homeBtn, page.retryBtn};
 }
 
 void build_first_reward_page(GameObject* page) {

@@ -129,8 +129,11 @@ class RaceFinishTest : public GameTest {
   /// The analytics events the race scene sent from its load to the start of the race.
   std::vector<AnalyticsService::Event> start_events_;
 
-  /// Taps a UI button by name (a real press and release through the UI routing).
+  /// Taps a UI button by name (a real press and release through the UI routing). A button
+  /// still popping in as its page opens (scale 0) is waited for, for up to 1.5 s.
   void tap(const std::string& name) {
+    if (eng::GameObject* o = object(name))
+      for (int i = 0; i < 90 && !eng::Input::screen_point_of(o); ++i) frames(1);
     const int id = hold(name);
     ASSERT_GE(id, 0) << name << " is not on screen";
     frames(1);

@@ -29,9 +29,12 @@ class FrontendTest : public GameTest {
     return parent ? parent->find_descendant(path.substr(slash + 1)) : nullptr;
   }
   /// Taps a named object ("name" or "parent/name") as a finger would and lets the tap land.
+  /// A button that is still popping in (scale 0 as its page opens) is waited for, as a
+  /// player would, for up to 1.5 s.
   void tap(const std::string& name) {
     eng::GameObject* o = find(name);
     ASSERT_NE(o, nullptr) << name;
+    for (int i = 0; i < 90 && !eng::Input::screen_point_of(o); ++i) frames(1);
     ASSERT_GE(eng::Input::get()->tap(o), 0) << name << " is not on screen";
     frames(3);
   }
