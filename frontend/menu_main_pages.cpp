@@ -12,6 +12,11 @@
 #include "frontend/menu_page_builders.h"
 #include "frontend/splash.h"
 #include "frontend/store_links.h"
+#include "rewards/reward_art.h"
+#include "rewards/reward_badges.h"
+#include "rewards/reward_names.h"
+#include "rewards/reward_screens.h"
+#include "rewards/reward_sounds.h"
 #include "ui/menu_art.h"
 #include "ui/menu_widgets.h"
 #include "ui/ping_pong.h"
@@ -65,6 +70,43 @@ void build_round_row(GameObject* page, Menu* m) {
   }
 }
 
+// A reward button of the left column: a round button with a caption and a red badge (child
+// "Badge", with the text "Count") that RewardBadges shows while its screen has something.
+GameObject* reward_button(GameObject* column, std::string_view name, eng::Sprite icon,
+                          const char* caption) {
+  GameObject* b = menu_widgets::round_button(column, s(name), std::move(icon), ui::sized({88, 88}),
+                                             ButtonStyle::dark, {}, caption);
+  ui::image_of(b)->border_width = 3;
+  ui::image_of(b)->border_color = Color::hex(0xffc93c, 0.85f);
+  GameObject* badge =
+      ui::make_image(b, s(reward_names::Badge), ui::at(Align::top_right, {10, 10}, {36, 36}),
+                     ui::theme().danger, eng::ImageShape::circle);
+  ui::image_of(badge)->border_width = 2;
+  ui::image_of(badge)->border_color = Color::hex(0xffffff);
+  ui::make_text(badge, "Count", "!", 22, ui::fill(), ui::theme().text, Align::center, true);
+  badge->set_active(false);
+  return b;
+}
+
+// Tapping `button` shows `screen`.
+void opens(GameObject* button, GameObject* screen) {
+  ui::on_click(button, [screen] {
+    reward_sounds::button_click();
+    screen->set_active(true);
+  });
+}
+
+// The reward screens' buttons down the left side (the screens come later, over the page).
+void build_reward_column(GameObject* page) {
+  namespace rn = reward_names;
+  GameObject* column =
+      ui::make_layout(page, s(mn::RewardButtons), ui::at(Align::left, {36, 20}, {130, 520}), 1, 44,
+                      {}, Align::center);
+  auto& badges = column->add_component<RewardBadges>();
+  badges.daily = reward_button(column, rn::DailyRewardButton, reward_art::gift_icon(), "DAILY")
+                     ->child(s(rn::Badge));
+}
+
 }  // namespace
 
 void build_main_menu_page(GameObject* canvas, Menu& menu) {
@@ -81,11 +123,6 @@ void build_main_menu_page(GameObject* canvas, Menu& menu) {
   menu.SoundToggleButton = menu_widgets::round_button(
       page, s(mn::SoundToggleButton), menu.SoundOn_Sprite,
       ui::at(Align::top_right, {-26, -24}, {72, 72}), ButtonStyle::dark, [m] { m->ToggleSound(); });
-  // Room for the reward-screen buttons (daily reward, wheel, lotteries): a column on the left
-  // that places whatever buttons are put into it.
-  GameObject* rewards = ui::make_layout(
-      page, s(mn::RewardButtons), ui::at(Align::left, {30, 10}, {130, 430}), 1, 22, {}, Align::top);
-  (void)rewards;
   // Play, big and in the middle.
   GameObject* play = menu_widgets::big_button(
       page, s(mn::PlayButton), "PLAY", menu_art::play_icon(),
@@ -101,6 +138,18 @@ void build_main_menu_page(GameObject* canvas, Menu& menu) {
   build_round_row(page, m);
   menu.menuTut = menu_widgets::tutorial_pointer(page, s(mn::menuTut),
                                                 ui::at(Align::center, {170, -130}, {90, 90}));
+  // Last, so the reward screens it opens lie over the rest of the page.
+  build_reward_column(page);
+}
+
+void build_reward_screens(GameObject* canvas, Menu& menu) {
+  namespace rn = reward_names;
+  (void)canvas;
+  GameObject* page = menu.MainMenu;
+  GameObject* column = page ? page->child(s(mn::RewardButtons)) : nullptr;
+  if (!column) return;
+  GameObject* daily = column->child(s(rn::DailyRewardButton));
+  opens(daily, reward_screens::build_daily_reward(page, daily));
 }
 
 void build_exit_panel(GameObject* canvas, Menu& menu) {

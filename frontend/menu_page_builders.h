@@ -20,6 +20,9 @@ void build_level_page(eng::GameObject* canvas, Menu& menu);
 /// The settings screen: master and music sliders (settings), the sound button and coins
 /// (SettingsQZR).
 void build_settings_page(eng::GameObject* canvas, Menu& menu);
+/// The reward screens (daily calendar, wheel, card and slot lotteries) over the main menu page,
+/// opened by the page's reward buttons; after every other part of the page.
+void build_reward_screens(eng::GameObject* canvas, Menu& menu);
 /// The exit confirmation (with its Exitbtn).
 void build_exit_panel(eng::GameObject* canvas, Menu& menu);
 /// The splash's privacy consent panel; returns it (shown by Splash when needed).

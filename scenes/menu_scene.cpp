@@ -65,6 +65,7 @@ void build_menu_scene() {
   menu.avatarSelectionPage = profile;
   menu_pages::build_profile_page(profile);
   profile->set_active(false);
+  menu_page_builders::build_reward_screens(canvas, menu);
 
   menu_page_builders::build_exit_panel(canvas, menu);
   menu.menuLoading = menu_widgets::loading_overlay(canvas, s(mn::menuLoading));

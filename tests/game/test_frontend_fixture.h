@@ -11,6 +11,7 @@
 #include "frontend/menu.h"
 #include "frontend/menu_pages.h"
 #include "game_fixture.h"
+#include "rewards/reward_clock.h"
 #include "state/pref_keys.h"
 
 class FrontendTest : public GameTest {
@@ -18,8 +19,20 @@ class FrontendTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     eng::AudioListener::volume = 1;
-    // The menu opens on the main menu unless a test asks for the profile page.
+    settle_store();
+  }
+  /// The state SetUp leaves: the menu opens on the main menu (unless a test asks for the
+  /// profile page) and today's daily reward is already claimed, so the calendar does not open
+  /// over the page by itself.
+  static void settle_store() {
     pref_keys::AvatarSelectionComplete.set(1);
+    DateTimeExtension_New::SaveDate_New(reward_clock::now() + std::chrono::hours(20),
+                                        pref_keys::SavedDate);
+  }
+  /// An empty store, then settle_store().
+  static void fresh_store() {
+    eng::prefs().open_memory();
+    settle_store();
   }
   /// The object `name`, or the one named `child` below it for "name/child".
   static eng::GameObject* find(const std::string& path) {

@@ -56,8 +56,7 @@ TEST_F(SettingsTest, TheSavedMasterVolumeIsInForceInTheMixFromTheStart) {
   };
   for (const Case c : {Case{0.1f, 0, 0.2f}, Case{1.0f, 0, 2.0f}, Case{1.0f, 1, 0.0f}}) {
     SCOPED_TRACE(testing::Message() << "volume " << c.stored << ", status " << c.sound_status);
-    eng::prefs().open_memory();
-    AvatarSelectionComplete.set(1);
+    fresh_store();
     volume.set(c.stored);
     vol.set(c.stored);
     SoundStatus.set(c.sound_status);
@@ -119,8 +118,7 @@ TEST_F(SettingsTest, PauseSilencesAcrossRestartsAndResumeRestoresTheSlider) {
   // default volume instead of staying silent.
   const Case cases[] = {{false, 0, 0.5f}, {true, 0.3f, 0.3f}};
   for (const Case& c : cases) {
-    eng::prefs().open_memory();
-    AvatarSelectionComplete.set(1);
+    fresh_store();
     open_settings();
     if (c.slider_moved) slider("vol").set_value(c.slider);
     settings::instance->PauseSound();

@@ -74,8 +74,7 @@ TEST_F(GarageTest, BuyingTakesExactlyThePriceOnlyWhenTheBalanceCoversIt) {
   };
   const Case cases[] = {{1499, false}, {1500, true}, {5000, true}};
   for (const Case& c : cases) {
-    eng::prefs().open_memory();
-    AvatarSelectionComplete.set(1);
+    fresh_store();
     totalCoins.set(c.balance);
     open_garage();
     view(1);

@@ -180,8 +180,7 @@ TEST_F(OpponentSearchTest, AnOpponentNeverTakesThePlayersNameWhileAnotherIsLeft)
 TEST_F(OpponentSearchTest, MissingOrEmptyNamesAndPicturesFallBackToBuiltInOnes) {
   const std::optional<std::string> texts[] = {std::nullopt, "", "\n  \n"};
   for (const auto& t : texts) {
-    eng::prefs().open_memory();
-    AvatarSelectionComplete.set(1);
+    fresh_store();
     MenuResources::override_text(page_names::ainames, t);
     MenuResources::override_pictures(page_names::newPictures, {});
     open_search("FourPlayersButton");

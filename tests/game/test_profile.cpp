@@ -84,8 +84,7 @@ TEST_F(ProfileTest, ContinueWithAnAvatarStoresTheTypedNameEvenEmpty) {
 
 TEST_F(ProfileTest, LaterVisitKeepsTheStoredAvatarAndStoresTheTypedName) {
   for (const char* typed : {"", "Nova"}) {
-    eng::prefs().open_memory();
-    AvatarSelectionComplete.set(1);
+    fresh_store();
     playerimage.set(4);
     playername.set("Old");
     open_menu();

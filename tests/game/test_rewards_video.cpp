@@ -65,8 +65,7 @@ TEST_F(VideoRewardTest, NextLevelOpensOneLevelOfTheAskedRaceSizeAndStopsAtFiftee
       {"SixPlayersButton", &levelUnlocked_sixPlayers, 15, 15},
   };
   for (const Case& c : cases) {
-    eng::prefs().open_memory();
-    AvatarSelectionComplete.set(1);
+    fresh_store();
     FirstUser.set(1);
     for (const IntKey* k :
          {&levelUnlocked_twoPlayers, &levelUnlocked_fourPlayers, &levelUnlocked_sixPlayers})

@@ -1,0 +1,13 @@
+#pragma once
+// The builders of the reward screens of the menu scene. Each makes its panel (named as its
+// controller names it), binds the panel's buttons to the controller's operations and sets the
+// controller's references.
+#include <engine/object.h>
+
+namespace reward_screens {
+
+/// The daily calendar under the main menu page `page` (it opens by itself over the page when
+/// a reward is waiting); returns the calendar panel.
+eng::GameObject* build_daily_reward(eng::GameObject* page, eng::GameObject* menu_button);
+
+}  // namespace reward_screens
