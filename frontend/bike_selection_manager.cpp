@@ -45,11 +45,14 @@ void BikeSelectionManager::on_start() {
   // The garage may be entered from a paused state; the engine's listener has no pause of
   // its own, so only the time scale needs restoring.
   eng::time().time_scale = 1;
+  current = selected_index();
   GetPlayerInfo();
   pref_keys::UnlockedPlayer.set(0, pref_keys::Purchased);
 }
 
 void BikeSelectionManager::on_enable() {
+  // The garage opens on the bike the player rides, so entering it changes no selection.
+  current = selected_index();
   GetPlayerInfo();
   AnalyticsService::LogEvent(analytics_events::bike_selection);
 }
@@ -110,11 +113,19 @@ void BikeSelectionManager::GetPlayerInfo() {
     show(ui.BuySpec, false);
     show(ui.priceObj, false);
     show(ui.unlockFree, false);
-    my_SaveData::selectedPlayer = current;
+    select_current();
   }
   show(ui.PrevBtn, current != 0);
   show(ui.NextBtn, current == 0 || current != static_cast<int>(Bikes.size()) - 1);
   update_extras();
+}
+
+int BikeSelectionManager::selected_index() const {
+  // The stored selection when it is a bike of the table that the player owns; otherwise the
+  // first bike, which is always owned.
+  const int sel = my_SaveData::selectedPlayer.get();
+  if (sel <= 0 || sel >= static_cast<int>(Bikes.size())) return 0;
+  return pref_keys::UnlockedPlayer.get(Bikes[sel].bikeID) == pref_keys::Purchased ? sel : 0;
 }
 
 void BikeSelectionManager::checkPlayerPurchasing() {
@@ -212,7 +223,13 @@ eng::Sequence BikeSelectionManager::Bike_Assemble_Loading() {
 
 void BikeSelectionManager::PlayLevel() {
   BtnClickSound();
-  if (has_current() && !Bikes[current].Locked) my_SaveData::selectedPlayer = current;
+  if (has_current() && !Bikes[current].Locked) select_current();
+}
+
+void BikeSelectionManager::select_current() {
+  // The redraw runs every frame: the store is written only when the selection changes.
+  if (!pref_keys::selectedPlayer.present() || my_SaveData::selectedPlayer.get() != current)
+    my_SaveData::selectedPlayer = current;
 }
 
 void BikeSelectionManager::BtnClickSound() { menu_hooks::button_click_sound(); }

@@ -50,9 +50,10 @@ class BikeSelectionManager : public eng::Component {
 
   /// Registers in `instance`.
   void on_create() override;
-  /// Time scale 1, redraw, and bike 0 owned for good ("UnlockedPlayer0" = "Purchased").
+  /// Time scale 1, the selected bike in view, redraw, and bike 0 owned for good
+  /// ("UnlockedPlayer0" = "Purchased").
   void on_start() override;
-  /// Redraws and logs "bike_selection".
+  /// The selected bike in view, redraw, and logs "bike_selection".
   void on_enable() override;
   /// Moves the bars toward the bike's figures and writes its name and power texts.
   void on_update() override;
@@ -60,6 +61,9 @@ class BikeSelectionManager : public eng::Component {
   /// Redraws the info panel and controls for `current`; stores it as the selected bike when
   /// it is unlocked.
   void GetPlayerInfo();
+  /// The garage index the garage opens on: "selectedPlayer" when it is an owned bike of the
+  /// table, otherwise 0.
+  int selected_index() const;
   /// Recomputes `Locked` of every bike but the first from its unlock key.
   void checkPlayerPurchasing();
   /// Bound to `BuyButton`: buys the bike in view when the balance covers its price.
@@ -85,6 +89,8 @@ class BikeSelectionManager : public eng::Component {
   /// Stores the unlock, redraws every badge and selects the bike in view.
   void unlock_current();
   void show_step(int step);
+  /// `current` becomes the selected bike (stored only when that changes it).
+  void select_current();
   /// The garage's own texts: balance, prize note.
   void update_extras();
   float notice_left_ = 0;

@@ -34,17 +34,38 @@ int CamManager::index_for(float x, float entry_width, float spacing, int last) {
 
 void CamManager::on_create() { Instance = this; }
 
+int CamManager::selected_entry() const {
+  const int n = static_cast<int>(Bikes.size());
+  const int sel =
+      BikeSelectionManager::instance ? BikeSelectionManager::instance->selected_index() : 0;
+  return sel >= 0 && sel < n && sel <= kLastIndex ? sel : 0;
+}
+
+void CamManager::place_list(int index) {
+  i = index;
+  opening_ = index;
+  eng::RectTransform* rt = eng::ui::rect_of(contentPannel);
+  if (!rt) return;
+  // Before the list has its layout (no entry width, no content size) the scroll view would pull
+  // the content back to its start; the first frame with a layout puts the list on the entry.
+  const float step = pitch();
+  if (step <= 0 || rt->size().x <= 0) return;
+  rt->set_anchored_position({-static_cast<float>(index) * step, 0});
+  if (eng::ScrollView* sv = scroll_of(ScrollRect)) sv->stop_movement();
+  opening_.reset();
+}
+
 void CamManager::on_start() {
-  i = 0;
+  place_list(selected_entry());
   CheckBtnEnable();
 }
 
 void CamManager::on_enable() {
-  i = 0;
+  // The list opens on the bike the player rides, so entering the garage changes nothing.
   list_target_.reset();
   was_dragging_ = false;
-  if (eng::RectTransform* rt = eng::ui::rect_of(contentPannel)) rt->set_anchored_position({0, 0});
   if (eng::ScrollView* sv = scroll_of(ScrollRect)) sv->stop_movement();
+  place_list(selected_entry());
 }
 
 void CamManager::on_disable() {
@@ -105,8 +126,9 @@ void CamManager::settle_list() {
 void CamManager::on_update() {
   if (!openSpec && i >= 0 && i <= kLastIndex) glide_camera(camPos, kListGlide);
   if (openSpec) glide_camera(camPos2, kDetailGlide);
+  if (opening_) place_list(*opening_);
   settle_list();
-  if (eng::RectTransform* content = eng::ui::rect_of(contentPannel))
+  if (eng::RectTransform* content = eng::ui::rect_of(contentPannel); content && !opening_)
     i = index_for(content->anchored_position().x, pitch(), 0);
   CheckBtnEnable();
 }

@@ -53,9 +53,9 @@ class CamManager : public eng::Component {
   int i = 0;
 
   void on_create() override;
-  /// i = 0 and one refresh.
+  /// The list on the selected bike and one refresh.
   void on_start() override;
-  /// i = 0, the list back at its start.
+  /// The list back on the selected bike ("selectedPlayer" when it is owned, else bike 0).
   void on_enable() override;
   /// Camera glide, i from the list, refresh.
   void on_update() override;
@@ -85,6 +85,11 @@ class CamManager : public eng::Component {
   float pitch() const;  // entry width + spacing, canvas units
   void glide_camera(const std::vector<eng::GameObject*>& points, float rate);
   void settle_list();
+  /// The entry the list opens on: the stored selection when it is owned, else 0.
+  int selected_entry() const;
+  /// Puts the list on entry `index` at once (as soon as the list has its layout).
+  void place_list(int index);
   std::optional<float> list_target_;
+  std::optional<int> opening_;  // the entry to open on once the layout is known
   bool was_dragging_ = false;
 };

@@ -543,6 +543,7 @@ bool PrefStore::set_string(std::string_view key, std::string_view value) {
 }
 
 bool PrefStore::set_value(std::string_view key, PrefValue value) {
+  ++writes_;
   // The cache first: the value is visible for the rest of the run even if the file refuses it.
   auto it = cache_.find(key);
   if (it == cache_.end()) it = cache_.emplace(std::string(key), PrefValue{}).first;
@@ -567,6 +568,7 @@ bool PrefStore::set_value(std::string_view key, PrefValue value) {
 bool PrefStore::delete_key(std::string_view key) {
   auto it = cache_.find(key);
   if (it == cache_.end()) return true;
+  ++writes_;
   cache_.erase(it);
   if (!db_) return true;
   sqlite3_bind_text(delete_, 1, text_ptr(key), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -574,6 +576,7 @@ bool PrefStore::delete_key(std::string_view key) {
 }
 
 bool PrefStore::delete_all() {
+  ++writes_;
   cache_.clear();
   if (!db_) return true;
   return run_write(delete_all_, "delete", nullptr);

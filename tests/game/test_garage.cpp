@@ -133,6 +133,49 @@ TEST_F(GarageTest, ALockedBikeInViewKeepsTheSelectionAndHidesTheStartControls) {
   EXPECT_TRUE(active("prizeNote"));
 }
 
+// The garage opens on the bike the player rides and changes nothing until the player browses;
+// a stored bike the player does not own opens on the first bike instead.
+TEST_F(GarageTest, TheGarageOpensOnTheSelectedBikeAndLeavingKeepsIt) {
+  struct Case {
+    int stored;
+    bool owned;
+    int opens_on;
+  };
+  for (const Case c : {Case{3, true, 3}, Case{6, false, 0}, Case{0, true, 0}}) {
+    SCOPED_TRACE(c.stored);
+    eng::prefs().open_memory();
+    AvatarSelectionComplete.set(1);
+    selectedPlayer.set(c.stored);
+    if (c.owned) UnlockedPlayer.set(c.stored, Purchased);
+    for (int visit = 0; visit < 2; ++visit) {
+      open_garage();
+      run_game(1.0);
+      EXPECT_EQ(cams().i, c.opens_on) << "visit " << visit;
+      EXPECT_EQ(garage().current, c.opens_on);
+      EXPECT_TRUE(active("bikeBadge" + std::to_string(c.opens_on) + "/markImg"));
+      EXPECT_EQ(selectedPlayer.get(), c.opens_on);
+      Menu::_instance->BikeSelectionBackButton();
+      frames(2);
+      EXPECT_EQ(selectedPlayer.get(), c.opens_on) << "back without choosing";
+    }
+  }
+}
+
+// The redraw runs every frame; an idle garage must not write the store over and over.
+TEST_F(GarageTest, AnIdleGarageWritesNothing) {
+  UnlockedPlayer.set(2, Purchased);
+  selectedPlayer.set(2);
+  open_garage();
+  frames(2);
+  const int before = eng::prefs().writes();
+  run_game(10);
+  EXPECT_EQ(eng::prefs().writes(), before);
+  view(0);  // browsing onto another owned bike selects it: one write
+  run_game(1);
+  EXPECT_EQ(eng::prefs().writes(), before + 1);
+  EXPECT_EQ(selectedPlayer.get(), 0);
+}
+
 TEST_F(GarageTest, StepButtonsMoveTheListSoTheStepLasts) {
   open_garage();
   tap("NextBtn");

@@ -65,6 +65,9 @@ class PrefStore {
   const std::string& path() const { return path_; }
   /// Number of writes this run that could not be saved to the file (each logged once).
   int write_failures() const { return write_failures_; }
+  /// Number of changes made this run (each set, and each delete of a present key), with or
+  /// without a file: what a screen costs the store.
+  int writes() const { return writes_; }
 
   /// The value stored under `key`, or `def` when absent or stored with another type.
   int32_t get_int(std::string_view key, int32_t def = 0) const;
@@ -111,6 +114,7 @@ class PrefStore {
   sqlite3_stmt* delete_all_ = nullptr;
   bool open_failed_ = false;
   int write_failures_ = 0;
+  int writes_ = 0;
 };
 
 /// The game's one store, alive for the whole run (starts empty in memory until opened).
