@@ -62,7 +62,7 @@ int LevelSelection::unlocked_count() {
   if (!ModeSelection::_instance.has_value()) return 0;
   const pref_keys::IntKey* key = pref_keys::level_unlocked_key_for_race_size(
       static_cast<int>(ModeSelection::_instance->noOfRacers));
-  return key ? key->get() : 0;
+  return key ? pref_keys::open_level_count(*key) : 0;
 }
 
 void LevelSelection::on_create() {
@@ -134,7 +134,8 @@ void LevelSelection::SelectLevel(int currentLevel) {
 }
 
 void LevelSelection::PlayLevel() {
-  if (levelNumber > unlocked_count()) return;
+  // Only a level that exists and is open starts a race.
+  if (levelNumber < 1 || levelNumber > kLevels || levelNumber > unlocked_count()) return;
   invoke(std::string(menu_names::OpenMultiplayerConnectingPage), kOpenSearchDelay);
   AnalyticsService::LogEvent(analytics_events::Level_Selection,
                              analytics_events::Level_Selection_param, levelNumber);

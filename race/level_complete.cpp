@@ -159,8 +159,9 @@ void LevelComplete::UpdateLevelsUnlock() {
       pref_keys::level_unlocked_key_for_play_vs(static_cast<int>(GameManager::_instance->PlayVs));
   if (!key) return;
   // Level 1 of every race size is always open, so a count never stored (a race opened
-  // without the menu, which stores 1 on its first start) counts as 1.
-  const int count = key->present() ? key->get() : 1;
+  // without the menu, which stores 1 on its first start) counts as 1, and a count past the
+  // last level as 15.
+  const int count = pref_keys::open_level_count(*key);
   if (level >= count) key->set(count + 1);
 }
 

@@ -100,7 +100,8 @@ void RewardManager::open_next_level() {
     size = static_cast<int>(ModeSelection::_instance->noOfRacers);
   const pref_keys::IntKey* key = pref_keys::level_unlocked_key_for_race_size(size);
   if (!key) return;
-  if (key->get() >= kMaxLevels) return;
-  key->set(key->get() + 1);
+  const int open = pref_keys::open_level_count(*key);
+  if (open >= kMaxLevels) return;
+  key->set(open + 1);
   if (LevelSelection::_instance) LevelSelection::_instance->CheckActiveLevel();
 }

@@ -14,6 +14,7 @@
 //
 // Yes/no values are ints 0 / 1, except "help", "IsRated", "IsFBShared" and
 // "IsGoogleAuthenticate", which hold the strings "true" / "false".
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -202,6 +203,15 @@ inline const IntKey* level_unlocked_key_for_race_size(int no_of_racers) {
     default:
       return nullptr;
   }
+}
+
+/// Levels of each race size.
+inline constexpr int kLevelsPerRaceSize = 15;
+
+/// The count of open levels under `key`, limited to 1..15: a count never stored, or one a
+/// damaged store holds, still opens level 1 and never more levels than there are.
+inline int open_level_count(const IntKey& key) {
+  return std::clamp(key.get(), 1, kLevelsPerRaceSize);
 }
 
 /// The same for a race size given as `GameManager.playVs` (twoPlayers 1, fourPlayers 2,

@@ -134,6 +134,36 @@ TEST_F(LevelPageTest, AMenuPageReplacesARaceSizeSeededWithoutAMenu) {
   EXPECT_EQ(open_levels_shown(), 3);
 }
 
+// A damaged store's count never opens a level that does not exist, and never closes level 1.
+TEST_F(LevelPageTest, AStoredCountOutsideOneToFifteenIsReadAsTheNearestOne) {
+  struct Case {
+    int stored;
+    int opens;
+  };
+  for (const Case c : {Case{20, 15}, Case{0, 1}, Case{-3, 1}}) {
+    SCOPED_TRACE(c.stored);
+    eng::prefs().open_memory();
+    AvatarSelectionComplete.set(1);
+    open_levels("TwoPlayersButton", levelUnlocked_twoPlayers, c.stored);
+    EXPECT_EQ(open_levels_shown(), c.opens);
+    EXPECT_EQ(LevelSelection::_instance->levelNumber, c.opens);
+    EXPECT_TRUE(highlighted(c.opens));
+    EXPECT_EQ(LevelSelection::unlocked_count(), c.opens);
+  }
+}
+
+TEST_F(LevelPageTest, PlayOnALevelThatDoesNotExistDoesNothing) {
+  open_levels("TwoPlayersButton", levelUnlocked_twoPlayers, 15);
+  for (int level : {0, -1, 16, 20}) {
+    LevelSelection::_instance->levelNumber = level;
+    LevelSelection::_instance->PlayLevel();
+    EXPECT_FALSE(LevelSelection::_instance->is_invoking("OpenMultiplayerConnectingPage")) << level;
+  }
+  LevelSelection::_instance->levelNumber = 15;
+  LevelSelection::_instance->PlayLevel();
+  EXPECT_TRUE(LevelSelection::_instance->is_invoking("OpenMultiplayerConnectingPage"));
+}
+
 TEST_F(LevelPageTest, PlayOnALevelBeyondTheCountDoesNothing) {
   open_levels("TwoPlayersButton", levelUnlocked_twoPlayers, 4);
   LevelSelection::_instance->levelNumber = 5;
