@@ -13,6 +13,7 @@
 #include "frontend/mode_selection.h"
 #include "frontend/page_names.h"
 #include "frontend/search_sounds.h"
+#include "state/player_name.h"
 #include "state/pref_keys.h"
 
 namespace {
@@ -62,7 +63,7 @@ void Multiplayerpage::on_enable() {
   // 1. The player's picture and name.
   if (AvatarSelection::instance && AvatarSelection::instance->myConnectingImage && playerImage)
     playerImage->sprite = AvatarSelection::instance->myConnectingImage->sprite;
-  eng::ui::set_text(playerName, pref_keys::playername.get());
+  eng::ui::set_text(playerName, player_name::shown());
 
   // 2. The layout by race size.
   const int shown = opponents_needed();

@@ -15,6 +15,7 @@
 #include "frontend/menu_resources.h"
 #include "frontend/page_names.h"
 #include "frontend/search_sounds.h"
+#include "state/player_name.h"
 #include "state/pref_keys.h"
 #include "ui/rider_portrait.h"
 
@@ -134,7 +135,7 @@ void OnlinePlayerDetails::GenerateRandomProfileNames() {
   if (opponentNamesList.empty())
     for (std::string_view n : page_names::FallbackRiderNames) opponentNamesList.emplace_back(n);
   std::set<std::string> taken;
-  taken.insert(pref_keys::playername.get());
+  taken.insert(player_name::shown());
   for (OnlinePlayerDetails* s : other_slots(this))
     if (!s->name.empty()) taken.insert(s->name);
   const size_t k = pick_free(opponentNamesList, taken, [](const std::string& n) { return n; });

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/player_name.h"
+
 namespace page_names {
 
 /// "<prefix><index>": the object name of row `index` of an array field ("aiIcons2").
@@ -91,8 +93,8 @@ inline constexpr std::string_view profileNameText = "profileNameText";
 inline constexpr std::string_view ProfileTitle = "RIDER PROFILE";
 inline constexpr std::string_view NamePlaceholder = "Type your rider name";
 /// What a player who never gave a name is called.
-inline constexpr std::string_view DefaultPlayerName = "You";
-inline constexpr int kNameLimit = 14;
+inline constexpr std::string_view DefaultPlayerName = player_name::kDefault;
+inline constexpr int kNameLimit = player_name::kMaxCharacters;
 
 // --- opponent search page (Multiplayerpage, OnlinePlayerDetails, SlotsHolder)
 // ----------------------

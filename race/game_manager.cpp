@@ -22,6 +22,7 @@
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
 #include "state/my_save_data.h"
+#include "state/player_name.h"
 #include "state/race_choice.h"
 #include "ui/graphics_quality_manager.h"
 
@@ -265,7 +266,7 @@ void GameManager::InsertPlayerRankImage() {
   BikerDetails* record =
       currentPlayerBike ? currentPlayerBike->get_component<BikerDetails>() : nullptr;
   if (record) {
-    record->name = race_choice::cameFromMenu ? pref_keys::playername.get() : testPlayerName;
+    record->name = race_choice::cameFromMenu ? player_name::shown() : testPlayerName;
     constexpr size_t kPlayerIcon = 9;
     if (RaceManager::_instance && kPlayerIcon < RaceManager::_instance->aiIcons.size())
       record->icon = RaceManager::_instance->aiIcons[kPlayerIcon];

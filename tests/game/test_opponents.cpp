@@ -177,6 +177,25 @@ TEST_F(OpponentSearchTest, AnOpponentNeverTakesThePlayersNameWhileAnotherIsLeft)
   EXPECT_EQ(slots()[0]->name, "Bo");
 }
 
+// A player with an empty stored name is "You" everywhere: the menu, the search page and the
+// race's racer record (the rank board's row), not "You" on one screen and a blank on another.
+TEST_F(OpponentSearchTest, AnEmptyStoredNameShowsTheSameDefaultEverywhere) {
+  playername.set("");
+  open_menu();
+  EXPECT_EQ(text("profileNameText"), "You");
+  open_search("TwoPlayersButton");
+  EXPECT_EQ(text("playerNameTxt"), "You");
+  double connected = 0;
+  run_to_completion(connected);
+  run_game(1.2);
+  ASSERT_EQ(eng::SceneManager::active_name(), menu_names::RaceScene);
+  frames(2);
+  for (BikerDetails* b : eng::find_objects_of_type<BikerDetails>()) {
+    if (b->game_object()->tag != "Player") continue;
+    EXPECT_EQ(b->name, "You");
+  }
+}
+
 TEST_F(OpponentSearchTest, MissingOrEmptyNamesAndPicturesFallBackToBuiltInOnes) {
   const std::optional<std::string> texts[] = {std::nullopt, "", "\n  \n"};
   for (const auto& t : texts) {
