@@ -8,7 +8,11 @@
 
 #include "ui/ui_names.h"
 
-void LoadingDotsAnim::on_start() { start_sequence(TextCycle()); }
+void LoadingDotsAnim::on_enable() {
+  // Hiding the overlay ends the cycle; showing it again starts a fresh one from "Loading".
+  stop_all_sequences();
+  start_sequence(TextCycle());
+}
 
 void LoadingDotsAnim::on_update() {
   if (!rotator) return;

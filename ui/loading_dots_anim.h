@@ -1,7 +1,7 @@
 #pragma once
 // LoadingDotsAnim: the moving part of a loading overlay. A text cycles "Loading", "Loading.",
 // "Loading..", "Loading..." and a spinner turns steadily, both on game time (they stop while
-// the game is paused).
+// the game is paused). The cycle starts over each time the overlay is shown.
 #include <engine/component.h>
 #include <engine/object.h>
 
@@ -17,8 +17,8 @@ class LoadingDotsAnim : public eng::Component {
   /// Seconds (game time) each of the first three texts shows; the last shows twice as long.
   float intervalTime = 0.2f;
 
-  /// Starts the text sequence, once for the life of the object.
-  void on_start() override;
+  /// Starts the text sequence from its first text each time the overlay is shown.
+  void on_enable() override;
   /// Turns the spinner by kSpinDegreesPerSecond × the frame's game time.
   void on_update() override;
 

@@ -38,6 +38,24 @@ TEST_F(FrontendTest, LoadingTextStepsAtTwoFourSixTenthsAndOneSecond) {
   }
 }
 
+// An overlay shown a second time in one visit starts its text over instead of standing still.
+TEST_F(FrontendTest, LoadingTextStartsOverEachTimeTheOverlayShows) {
+  open_menu();
+  eng::GameObject* overlay = object("menuLoading");
+  eng::Text* label = eng::ui::text_of(overlay->find_descendant("LoadingText"));
+  for (int showing = 0; showing < 3; ++showing) {
+    overlay->set_active(true);
+    frames(2);
+    EXPECT_EQ(label->text, "Loading") << "showing " << showing;
+    run_game(0.3);
+    EXPECT_EQ(label->text, "Loading.") << "showing " << showing;
+    run_game(0.4);
+    EXPECT_EQ(label->text, "Loading...") << "showing " << showing;
+    overlay->set_active(false);
+    frames(5);
+  }
+}
+
 TEST_F(FrontendTest, LoadingIndicatorStopsWithGameTime) {
   open_menu();
   eng::GameObject* overlay = object("menuLoading");
