@@ -143,7 +143,7 @@ TEST_F(LevelPageTest, AStoredCountOutsideOneToFifteenIsReadAsTheNearestOne) {
   for (const Case c : {Case{20, 15}, Case{0, 1}, Case{-3, 1}}) {
     SCOPED_TRACE(c.stored);
     eng::prefs().open_memory();
-    AvatarSelectionComplete.set(1);
+    settle_store();
     open_levels("TwoPlayersButton", levelUnlocked_twoPlayers, c.stored);
     EXPECT_EQ(open_levels_shown(), c.opens);
     EXPECT_EQ(LevelSelection::_instance->levelNumber, c.opens);

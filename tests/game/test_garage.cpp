@@ -144,7 +144,7 @@ TEST_F(GarageTest, TheGarageOpensOnTheSelectedBikeAndLeavingKeepsIt) {
   for (const Case c : {Case{3, true, 3}, Case{6, false, 0}, Case{0, true, 0}}) {
     SCOPED_TRACE(c.stored);
     eng::prefs().open_memory();
-    AvatarSelectionComplete.set(1);
+    settle_store();
     selectedPlayer.set(c.stored);
     if (c.owned) UnlockedPlayer.set(c.stored, Purchased);
     for (int visit = 0; visit < 2; ++visit) {
