@@ -332,6 +332,7 @@ bool Automation::load_script(const std::string& path) {
     s_->commands.clear();
     return false;
   }
+  s_->loaded = true;
   return true;
 }
 
@@ -355,7 +356,7 @@ bool read_object_text(GameObject* o, std::string& out) {
 
 void Automation::end_frame() {
   ScriptState& s = *s_;
-  if (s.failed || s.pc >= s.commands.size()) return;
+  if (s.failed || !s.loaded) return;
   // A frame can run many instant commands; waits hand the frame back.
   while (s.pc < s.commands.size() && !s.failed && !Engine::get().quitting()) {
     const ScriptCommand& c = s.commands[s.pc];
@@ -363,8 +364,10 @@ void Automation::end_frame() {
     ++s.pc;
     s.started = false;
   }
-  // A script that runs to its end ends the run.
-  if (s.pc >= s.commands.size() && !s.failed) Engine::get().quit("quit");
+  // A script that runs to its end ends the run, whatever it held (an empty or comment-only
+  // script too: nothing else would ever end a headless run).
+  if (s.pc >= s.commands.size() && !s.failed && !Engine::get().quitting())
+    Engine::get().quit("quit");
 }
 
 void Automation::add_report_section(const std::string& key, std::function<nlohmann::json()> fn) {

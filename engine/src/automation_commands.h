@@ -31,6 +31,7 @@ struct ScriptState {
   std::vector<std::pair<std::string, int>> held;  ///< press NAME -> touch id
   bool failed = false;
   std::string failure;
+  bool loaded = false;  ///< a script was read (it may hold no command at all)
 
   /// Ends the run: one line "FILE:LINE: COMMAND: why".
   void fail(const ScriptCommand& c, const std::string& why);

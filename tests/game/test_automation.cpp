@@ -204,6 +204,23 @@ TEST(AutomationProgram, AScriptThatRunsOutEndsTheRun) {
   EXPECT_NEAR(j["game_seconds"].get<double>(), 0.5, 0.05);
 }
 
+// Whatever a script holds, running out of it ends the run; one with no command at all ends
+// on its first frame instead of leaving a headless run waiting forever.
+TEST_F(AutomationTest, AScriptWithNothingLeftToDoEndsTheRun) {
+  const std::pair<const char*, double> cases[] = {
+      {"", 0.0}, {"# a comment only\n\n   \n", 0.0}, {"wait 0.25\n# done\n", 0.25}};
+  for (const auto& [body, seconds] : cases) {
+    SCOPED_TRACE(body);
+    TearDown();
+    SetUp();
+    const double start = eng::time().time;
+    play(body);
+    EXPECT_TRUE(eng::Engine::get().quitting());
+    EXPECT_EQ(eng::Engine::get().exit_reason(), "quit");
+    EXPECT_NEAR(eng::time().time - start, seconds, 0.05);
+  }
+}
+
 TEST(AutomationProgram, TheClockMovesByTheOptionAndTheScript) {
   std::string s = write_script("clock.script", "clock +86400\nwait 0.1\nclock -600\nquit\n");
   ProgramRun r = run_program("--scene Demo --clock-offset 3600 --report json --script " + s);
