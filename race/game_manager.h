@@ -10,6 +10,7 @@
 // boost, stunt, coins) are operations of GameManager too; they are added with the in-race
 // controls. Its whole data model is here already.
 #include <engine/component.h>
+#include <engine/handle.h>
 #include <engine/object.h>
 #include <engine/sequence.h>
 #include <engine/world.h>
@@ -72,7 +73,7 @@ class GameManager : public eng::Component {
   /// Garage index of the player's bike (scene-set from 1 when the scene is opened alone).
   int bikeNumber = 1;
   eng::GameObject* myLevel = nullptr;  ///< the active level object
-  eng::GameObject* currentPlayerBike = nullptr;
+  eng::Handle<eng::GameObject> currentPlayerBike;
   eng::Text* raceCountDownTxt = nullptr;  ///< countdown text, hidden when the race starts
   eng::GameObject* raceCountDownPopup = nullptr;
   /// Coins paid for each level, indexed by level − 1.

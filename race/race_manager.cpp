@@ -33,7 +33,8 @@ void RaceManager::StartRace() {
   // Every race has at least the player's bike controller, so this is the moment each of
   // them raises the flag; raising it once here also starts a race whose bikes have none.
   isRaceStarted = true;
-  racer = eng::find_objects_of_type<BikerDetails>();
+  const std::vector<BikerDetails*> records = eng::find_objects_of_type<BikerDetails>();
+  racer.assign(records.begin(), records.end());
   invoke_repeating(std::string(race_names::CheckRankingUpdate), 0, kRankingPeriod);
 }
 
@@ -41,7 +42,7 @@ void RaceManager::CheckRankingUpdate() {
   RankManager* board = RankManager::instance ? RankManager::instance.get() : nullptr;
   if (!board) return;
   for (BikerDetails* r : racer) {
-    if (!r || r->destroyed()) continue;
+    if (!r) continue;
     board->SetRank(Player(r->name, r->distance, 0, r));
     board->ApplyRowIcons();
     // The highlight follows the player's record, not its name, so a rider who shares the

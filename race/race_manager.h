@@ -3,6 +3,7 @@
 // turns the racer records into a ranking that the rank board shows. The finishing order itself
 // is recorded at the finish line (`rank`, `racersTimeOfComplete`, `isRaceEnd`).
 #include <engine/component.h>
+#include <engine/handle.h>
 #include <engine/ui_image.h>
 #include <engine/world.h>
 
@@ -29,13 +30,13 @@ class RaceManager : public eng::Component {
   /// Rider names used when the race scene is opened without the menu (scene-set, five).
   std::vector<std::string> aiPlayerNames;
   /// The computer riders in creation order (race setup fills it).
-  std::vector<eng::GameObject*> currentAiBikes;
+  std::vector<eng::Handle<eng::GameObject>> currentAiBikes;
   /// Names in finishing order and their finish times (the finish line fills them).
   std::vector<std::string> rank;
   std::vector<float> racersTimeOfComplete;
   /// The racer records in the order they crossed the finish, beside `rank` (the finish line
   /// fills it). A finished racer keeps this place on the board and in the report.
-  std::vector<const BikerDetails*> finishers;
+  std::vector<eng::Handle<const BikerDetails>> finishers;
   bool isRaceStarted = false;
   /// True once any racer has crossed the finish.
   bool isRaceEnd = false;
@@ -43,14 +44,14 @@ class RaceManager : public eng::Component {
   std::vector<eng::Text*> distanceTxt;
   int targetDistance = 0;  ///< not used
   /// The player bike first, then the computer riders in creation order.
-  std::vector<eng::GameObject*> allRacers;
+  std::vector<eng::Handle<eng::GameObject>> allRacers;
   eng::GameObject* slotsParent = nullptr;  ///< not used
   /// The player's racer record.
-  BikerDetails* myPlayer = nullptr;
+  eng::Handle<BikerDetails> myPlayer;
   eng::Text* myPlayerSlotTxt = nullptr;  ///< not used
   eng::Image* myPlayerSlot = nullptr;    ///< not used
   /// Every racer record in the scene, collected at the start of the race.
-  std::vector<BikerDetails*> racer;
+  std::vector<eng::Handle<BikerDetails>> racer;
 
   /// Called by race setup once the riders exist: fills `allRacers`, writes the initial board
   /// and takes the player's record.

@@ -37,31 +37,6 @@ void RaceReport::on_late_update() {
   last_ = compute();
 }
 
-std::vector<const eng::GameObject*> RaceReport::live_racers(
-    const std::vector<eng::GameObject*>& racers) {
-  // The kept references serve while each still holds the racer at its address; a new list,
-  // a racer gone, or a new race whose bikes happen to sit at the old addresses looks again.
-  bool current = racers == seen_racers_;
-  std::vector<const eng::GameObject*> out(racers.size(), nullptr);
-  for (size_t i = 0; current && i < racers.size(); ++i) {
-    out[i] = racer_refs_[i].lock().get();
-    current = out[i] == racers[i];
-  }
-  if (current) return out;
-  // Each racer is looked up by address among the world's objects (without touching the
-  // pointer, which may be stale), and kept as a reference that knows when it is gone.
-  racer_refs_.assign(racers.size(), {});
-  out.assign(racers.size(), nullptr);
-  for (const auto& o : eng::World::get().objects())
-    for (size_t i = 0; i < racers.size(); ++i)
-      if (racers[i] == o.get()) {
-        racer_refs_[i] = o;
-        out[i] = o.get();
-      }
-  seen_racers_ = racers;
-  return out;
-}
-
 nlohmann::json RaceReport::compute() {
   const RaceManager& race = *RaceManager::_instance;
   const eng::GameObject* player_bike =
@@ -74,8 +49,9 @@ nlohmann::json RaceReport::compute() {
     float time = 0;
   };
   std::vector<Entry> entries;
-  for (const eng::GameObject* bike : live_racers(race.allRacers)) {
-    if (!bike || bike->destroyed()) continue;
+  // The racer list holds handles: a racer destroyed meanwhile reads null and is left out.
+  for (const eng::GameObject* bike : race.allRacers) {
+    if (!bike) continue;
     Entry e;
     e.record = bike->get_component<BikerDetails>();
     e.player = bike == player_bike;

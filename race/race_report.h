@@ -12,7 +12,6 @@
 
 #include <engine/component.h>
 
-#include <memory>
 #include <vector>
 
 class RaceReport : public eng::Component {
@@ -29,11 +28,6 @@ class RaceReport : public eng::Component {
 
  private:
   static nlohmann::json compute();
-  // The racers as live references, taken the first time a racer list is seen (the list holds
-  // plain pointers, and a racer may be destroyed while the report still reads the race).
-  static std::vector<const eng::GameObject*> live_racers(const std::vector<eng::GameObject*>& r);
-  static inline std::vector<eng::GameObject*> seen_racers_;
-  static inline std::vector<std::weak_ptr<eng::GameObject>> racer_refs_;
   static inline nlohmann::json last_;
   static constexpr float kCopyPeriod = 0.5f;  // real seconds between copies
   float since_copy_ = 0;

@@ -4,6 +4,7 @@
 // pulled toward the viewer by `z_offSet`; its rotation is left alone. The finish line clears
 // `setPlyaerBike` and `playerBike` to stop the following; a crash retargets `playerBike`.
 #include <engine/component.h>
+#include <engine/handle.h>
 
 namespace eng {
 class GameObject;
@@ -11,7 +12,7 @@ class GameObject;
 
 class SmoothFollow : public eng::Component {
  public:
-  eng::GameObject* playerBike = nullptr;
+  eng::Handle<eng::GameObject> playerBike;
   /// World units toward the viewer (−z) and upward.
   float z_offSet = 5;
   float y_offSet = 5;

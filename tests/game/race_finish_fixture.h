@@ -80,7 +80,9 @@ class RaceFinishTest : public GameTest {
   static LevelCompleteTrigger& finish() { return *LevelCompleteTrigger::_instance; }
 
   /// Every racer, the player first.
-  static std::vector<eng::GameObject*> racers() { return race().allRacers; }
+  static std::vector<eng::GameObject*> racers() {
+    return {race().allRacers.begin(), race().allRacers.end()};
+  }
   static eng::GameObject* player() { return gm().currentPlayerBike; }
 
   /// Moves a bike (chassis and wheels) onto the finish trigger, so the next physics step
