@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "scenes/scene_registry.h"
+#include "services/ads_manager.h"
 #include "state/launch_options.h"
 
 int run_dirtline(int argc, char** argv) {
@@ -38,6 +39,8 @@ int run_dirtline(int argc, char** argv) {
   app.add_option("--device-memory", lo.device_memory_mb,
                  "Pretend the device has this much memory (MB)");
   app.add_flag("--show-fps", lo.show_fps, "Show the frame-rate counter");
+  bool ads = true;
+  app.add_flag("--ads,!--no-ads", ads, "Show the house ads (default) or run without any ad");
   app.add_flag("!--no-vsync", eo.vsync, "Do not wait for the display's refresh");
   double clock_offset = 0;
   app.add_option("--clock-offset", clock_offset,
@@ -65,6 +68,7 @@ int run_dirtline(int argc, char** argv) {
     eo.seeded = true;
   }
   eo.show_fps = lo.show_fps;
+  AdsManager::adsOffForRun = !ads;
   eng::platform::set_clock_offset(std::chrono::seconds(std::llround(clock_offset)));
 
   eng::log_open();

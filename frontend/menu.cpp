@@ -74,6 +74,8 @@ void Menu::on_update() {
 }
 
 void Menu::back_from_visible_page() {
+  // An ad takes Escape for itself (its card closes).
+  if (menu_hooks::ad_on_screen()) return;
   // Overlays and dialogs first: they sit over a page.
   if (visible(menuLoading) || visible(bikeLoading) || visible(levelLoading)) return;
   // The opponent search runs to the race; there is no way back from it.

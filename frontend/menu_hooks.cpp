@@ -1,6 +1,8 @@
 #include "frontend/menu_hooks.h"
 
+#include "frontend/ads_view.h"
 #include "rewards/ad_requests.h"
+#include "services/ads_manager.h"
 #include "services/remote_config.h"
 #if __has_include("audio/sound_manager.h")
 #include "audio/bg_sound_manager.h"
@@ -11,13 +13,11 @@
 #define DIRTLINE_HAS_SOUND_PLAYER 1
 #endif
 
-// The ad facade (services/) is not part of the game yet; until it is, its requests below do
-// nothing, which is what an absent component means anyway.
-
 namespace menu_hooks {
 
 void ensure_services() {
   ensure_remote_config();
+  ensure_ads_manager();
 #ifdef DIRTLINE_HAS_SOUND_PLAYER
   ensure_sound_manager();
 #endif
@@ -58,10 +58,21 @@ void fetch_remote_flags() {
   if (RemoteConfig::instance) RemoteConfig::instance->FetchDataAsync();
 }
 
-void show_interstitial() {}
+void show_interstitial() {
+  if (AdsManager::Instance) AdsManager::Instance->ShowInterstialAds();
+}
 void show_rewarded(int reward_id) { ad_requests::ShowRewarded(reward_id); }
-void show_app_open_once() {}
-void show_top_banner() {}
-void set_reward_confirmation() {}
+void show_app_open_once() {
+  if (AdsManager::Instance) AdsManager::Instance->ShowAppOpenOnce();
+}
+void show_top_banner() {
+  if (!AdsManager::Instance) return;
+  AdsManager::Instance->DestoryBanner();
+  AdsManager::Instance->TopBanner();
+}
+void set_reward_confirmation() {
+  if (AdsManager::Instance) AdsManager::rewardConfirmationStatus = true;
+}
+bool ad_on_screen() { return AdsManager::Instance && AdsManager::Instance->busy(); }
 
 }  // namespace menu_hooks

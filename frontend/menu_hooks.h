@@ -3,8 +3,7 @@
 // facade and the remote configuration. Each call is skipped when its component is absent, so
 // the pages work (silently, without ads, with every remote switch off) before those land.
 //
-// This is the one place where the front end meets them: when the ad facade arrives, its
-// requests go into menu_hooks.cpp and every page picks them up.
+// This is the one place where the front end meets them.
 #include <string_view>
 
 namespace menu_hooks {
@@ -43,5 +42,8 @@ void show_app_open_once();
 void show_top_banner();
 /// Sets the ad facade's reward confirmation flag; nothing without it.
 void set_reward_confirmation();
+/// An ad, an ad overlay or the reward confirmation panel is on screen (the pages leave the
+/// Escape key to it).
+bool ad_on_screen();
 
 }  // namespace menu_hooks

@@ -5,19 +5,34 @@
 #include <string>
 
 #include "rewards/reward_manager.h"
-
-// The game has no ad facade yet: every request is one that finds no ad ready. When the facade
-// lands, these two calls test for it and hand the request on.
+#include "services/ads_manager.h"
 
 namespace ad_requests {
 
-void ShowInterstitial() {}
+void ShowInterstitial() {
+  if (AdsManager::Instance) AdsManager::Instance->ShowInterstialAds();
+}
 
 void ShowRewarded(int reward_id) {
-  // What the video is for is recorded before it plays: a watched video pays this reward,
-  // through RewardManager::Pay(reward_id).
+  // One video at a time: a request while one runs is ignored and records nothing.
+  if (AdsManager::Instance && AdsManager::Instance->busy()) return;
+  // What the video is for is recorded now (the bike in view, the race size).
   RewardManager::ensure().Ask(reward_id);
-  eng::debug_log("rewarded video " + std::to_string(reward_id) + ": no ad ready");
+  if (!AdsManager::Instance) {
+    eng::debug_log("rewarded video " + std::to_string(reward_id) + ": no ad facade");
+    return;
+  }
+  // A watched video pays this request's reward (RewardManager::Pay), and only this one.
+  AdsManager::Instance->ShowRewardedAds(reward_request(reward_id));
+}
+
+RewardRequest reward_request(int reward_id) {
+  RewardRequest r;
+  r.pay = [reward_id] {
+    if (RewardManager::Instance) RewardManager::Instance->Pay(reward_id);
+  };
+  r.what = "reward " + std::to_string(reward_id);
+  return r;
 }
 
 }  // namespace ad_requests

@@ -20,6 +20,7 @@
 #include "bike/speedo_meter.h"
 #include "bike/touch_controls.h"
 #include "bike/track_objects.h"
+#include "frontend/ads_view.h"
 #include "frontend/level_selection.h"
 #include "frontend/mode_selection.h"
 #include "race/biker_details.h"
@@ -332,6 +333,7 @@ void build_placeholders(GameManager& gm) {
 
 void build_race_scene() {
   ensure_sound_manager();
+  ensure_ads_manager();
   environment_templates::register_all();
   register_touch_controls_resource();
   RaceReport::register_section();

@@ -15,12 +15,15 @@
 #include <string>
 
 #include "scenes/scene_registry.h"
+#include "services/ads_manager.h"
 
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::log_set_quiet(true);
     eng::prefs().open_memory();
+    // Ads have tests of their own; elsewhere a house ad would cover the pages under test.
+    AdsManager::adsOffForRun = true;
     eng::EngineOptions o;
     o.headless = true;
     o.seed = 1;
