@@ -15,6 +15,7 @@
 
 #include "scenes/scene_registry.h"
 #include "services/ads_manager.h"
+#include "state/content_loader.h"
 #include "state/launch_options.h"
 
 int run_dirtline(int argc, char** argv) {
@@ -46,6 +47,9 @@ int run_dirtline(int argc, char** argv) {
   app.add_option("--clock-offset", clock_offset,
                  "Run with the device clock moved by this many seconds (may be negative)")
       ->check(CLI::Range(-1.0e9, 1.0e9));
+  std::string content;
+  app.add_option("--content", content, "Read the levels, bikes and other data from this folder")
+      ->check(CLI::ExistingDirectory);
   std::string script, report;
   app.add_option("--script", script, "Play the game from a script file (see README)")
       ->check(CLI::ExistingFile);
@@ -69,6 +73,7 @@ int run_dirtline(int argc, char** argv) {
   }
   eo.show_fps = lo.show_fps;
   AdsManager::adsOffForRun = !ads;
+  if (!content.empty()) ContentLoader::set_content_dir(content);
   eng::platform::set_clock_offset(std::chrono::seconds(std::llround(clock_offset)));
 
   eng::log_open();
@@ -78,11 +83,12 @@ int run_dirtline(int argc, char** argv) {
 
   eng::Engine& engine = eng::Engine::get();
   engine.init(eo);
+  // The scenes first: they bring the game's script fields the script's lines may name.
+  std::string first = register_game_scenes();
   if (!script.empty()) {
     eng::Automation* automation = eng::Automation::get();
     if (!automation || !automation->load_script(script)) return 1;
   }
-  std::string first = register_game_scenes();
   if (!lo.scene.empty()) {
     if (!eng::SceneManager::has_scene(lo.scene)) {
       eng::error_log("there is no scene named \"" + lo.scene + "\"");

@@ -9,9 +9,11 @@
 #include "scenes/demo_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/race_scene.h"
+#include "scenes/script_fields.h"
 #include "scenes/splash_scene.h"
 
 std::string register_game_scenes() {
+  register_script_fields();
   eng::SceneManager::register_scene(std::string(menu_names::SplashScene),
                                     menu_names::SplashBuildIndex, build_splash_scene);
   eng::SceneManager::register_scene(std::string(menu_names::MenuScene), menu_names::MenuBuildIndex,

@@ -1,5 +1,6 @@
 #include "services/analytics_service.h"
 
+#include <engine/automation.h>
 #include <engine/log.h>
 
 #include <chrono>
@@ -62,6 +63,7 @@ void AnalyticsService::write(const Event& e) {
   LogFile& f = log_file();
   if (f.sent.size() >= 512) f.sent.erase(f.sent.begin());
   f.sent.push_back(e);
+  eng::Automation::record_event(e.name, e.param, e.value);  // the run's report and scripts
   if (!f.file) {
     std::string path = f.path.empty() ? eng::state_dir() + "/analytics.jsonl" : f.path;
     f.file = std::fopen(path.c_str(), "a");

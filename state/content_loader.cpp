@@ -11,7 +11,17 @@
 #define DIRTLINE_CONTENT_DIR "content"
 #endif
 
+namespace {
+std::string& chosen_dir() {
+  static std::string dir;
+  return dir;
+}
+}  // namespace
+
+void ContentLoader::set_content_dir(const std::string& dir) { chosen_dir() = dir; }
+
 std::string ContentLoader::content_dir() {
+  if (!chosen_dir().empty()) return chosen_dir();
   const char* env = std::getenv("DIRTLINE_CONTENT");
   if (env && *env) return env;
   return DIRTLINE_CONTENT_DIR;

@@ -1,7 +1,7 @@
 #pragma once
 // ContentLoader: where the game's data files live and how one is read. The content folder is
-// the one the build names (DIRTLINE_CONTENT_DIR) unless the environment variable
-// DIRTLINE_CONTENT names another. Files are JSON with // and /* */ comments allowed.
+// the one `--content DIR` names, else the environment variable DIRTLINE_CONTENT, else the one
+// the build names (DIRTLINE_CONTENT_DIR). Files are JSON with // and /* */ comments allowed.
 //
 // Nothing here throws: a file that is missing, unreadable or not valid JSON gives an error
 // result whose line names the file and the problem.
@@ -13,8 +13,11 @@
 
 class ContentLoader {
  public:
-  /// The content folder: $DIRTLINE_CONTENT when set and not empty, else the build's folder.
+  /// The content folder: the one set_content_dir() named, else $DIRTLINE_CONTENT when set and
+  /// not empty, else the build's folder.
   static std::string content_dir();
+  /// Reads the content from `dir` from now on (`--content`); "" goes back to the default.
+  static void set_content_dir(const std::string& dir);
   /// `dir` + "/" + `relative`.
   static std::string path_in(const std::string& dir, std::string_view relative);
 

@@ -280,6 +280,17 @@ GameObject* resolve_object(const std::string& name, std::string& error) {
   for (auto& o : World::get().objects())
     if (!o->destroyed() && matches_path(o.get(), parts)) found.push_back(o.get());
   if (found.size() == 1) return found[0];
+  // Among copies of one template (ten garage bikes, one of them raced) the one on screen.
+  if (found.size() > 1) {
+    GameObject* only_active = nullptr;
+    int active = 0;
+    for (GameObject* o : found)
+      if (o->active_in_hierarchy()) {
+        only_active = o;
+        ++active;
+      }
+    if (active == 1) return only_active;
+  }
   if (found.empty()) {
     // Name what is close: objects whose name contains the last part.
     std::string near;
@@ -297,7 +308,7 @@ GameObject* resolve_object(const std::string& name, std::string& error) {
   return nullptr;
 }
 
-Automation::Automation() : s_(std::make_unique<ScriptState>()) {}
+Automation::Automation() : s_(std::make_unique<ScriptState>()) { clear_recorded_events(); }
 Automation::~Automation() {
   if (g_automation == this) g_automation = nullptr;
 }
@@ -363,6 +374,9 @@ void Automation::end_frame() {
     if (!c.spec->run(s, c)) return;
     ++s.pc;
     s.started = false;
+    s.elapsed = 0;
+    s.touch = -1;
+    s.stage = 0;
   }
   // A script that runs to its end ends the run, whatever it held (an empty or comment-only
   // script too: nothing else would ever end a headless run).
@@ -398,6 +412,9 @@ nlohmann::json Automation::report() {
     std::visit([&](const auto& x) { v["value"] = x; }, e.value);
     j["prefs"][e.key] = v;
   }
+  j["audio"] = audio_report();
+  j["events"] = events_report();
+  if (g_automation) j["probes"] = g_automation->s_->probes;
   for (auto& s : sections())
     if (s.second) {
       nlohmann::json v = s.second();

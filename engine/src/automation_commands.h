@@ -12,12 +12,16 @@
 //   absent, ~                                     this very word
 //   KEY...                                        one or more words (before the words after it)
 //   [T]                                           optional (only at the end)
+#include <map>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/automation.h"
+#include "engine/math.h"
 
 namespace eng {
 
@@ -29,9 +33,18 @@ struct ScriptState {
   bool started = false;   ///< the current command has begun waiting
   double wait_until = 0;  ///< when a wait ends or a wait_until gives up (its own clock)
   std::vector<std::pair<std::string, int>> held;  ///< press NAME -> touch id
+  std::vector<int> held_at;                       ///< press_at touches, oldest first
+  std::map<std::string, size_t> events_waited;    ///< wait_until event NAME: events used up
+  nlohmann::json probes = nlohmann::json::array();
   bool failed = false;
   std::string failure;
   bool loaded = false;  ///< a script was read (it may hold no command at all)
+
+  // The current command's own progress (reset when it starts).
+  double elapsed = 0;  ///< seconds it has waited (game time; real time while paused)
+  int touch = -1;      ///< the touch it holds
+  Vec2 from{};         ///< where that touch went down
+  int stage = 0;
 
   /// Ends the run: one line "FILE:LINE: COMMAND: why".
   void fail(const ScriptCommand& c, const std::string& why);
@@ -54,6 +67,14 @@ std::span<const CommandSpec> script_commands();
 /// What an object shows (the UI toolkit's reader unless the game set its own); false when it
 /// shows no text.
 bool read_object_text(GameObject* o, std::string& out);
+
+/// Forgets the analytics events recorded so far (a new engine run).
+void clear_recorded_events();
+/// The report's "events": every event recorded this run, in order.
+nlohmann::json events_report();
+/// The report's "audio": the listener volume and every enabled audio source on an active
+/// object (its clip, volume, mute and whether it plays).
+nlohmann::json audio_report();
 
 /// A number word: finite, nothing after it.
 bool parse_number(const std::string& s, double& v);

@@ -50,4 +50,38 @@ void automation_type(const std::string& text) {
   if (Input* in = Input::get()) in->inject_text(text);
 }
 
+std::optional<Vec2> automation_point_of(GameObject* target, std::string& why) {
+  auto p = Input::screen_point_of(target);
+  if (!p)
+    why = "\"" + target->name + "\" is not on screen (no touch button or UI element to press)";
+  return p;
+}
+
+bool automation_tap_at(Vec2 pixel, std::string& why) {
+  Input* in = Input::get();
+  if (!in) {
+    why = "touch input is not available";
+    return false;
+  }
+  in->tap_at(pixel);
+  return true;
+}
+
+int automation_press_at(Vec2 pixel, std::string& why) {
+  Input* in = Input::get();
+  if (!in) {
+    why = "touch input is not available";
+    return -1;
+  }
+  return in->hold_touch_at(pixel);
+}
+
+void automation_move(int touch_id, Vec2 pixel) {
+  if (Input* in = Input::get()) in->move_touch(touch_id, pixel);
+}
+
+void automation_focus(bool focused) {
+  if (Input* in = Input::get()) in->inject_focus(focused);
+}
+
 }  // namespace eng

@@ -1,6 +1,8 @@
 // The script runner and the report, on the engine's demo scene: in process for the commands
 // and their messages, and through the real program for --report json and the exit status.
 #include <engine/automation.h>
+#include <engine/prefs.h>
+#include <engine/time.h>
 
 #include <array>
 #include <cstdio>
@@ -68,12 +70,20 @@ TEST(ScriptParse, BadLinesNameFileLineAndReason) {
   const BadLine cases[] = {
       {"jump Foo", "unknown command \"jump\""},
       {"wait soon", "\"soon\" is not a number of seconds"},
-      {"wait_until visible X", "wait_until takes active NAME [T] or scene NAME [T]"},
+      {"wait_until visible X", "wait_until takes active NAME [T], scene NAME [T]"},
       {"expect text Label", "expect takes"},
       {"set pref coins long 3", "set takes pref KEY int|float|string VALUE"},
       {"expect text A \"unclosed", "unterminated quoted text"},
       {"key Space sideways", "key takes KEY down|up"},
       {"clock 3600", "clock takes +SECONDS"},
+      {"expect text A ~ \"([a-z\"", "is not a regular expression"},
+      {"expect value A colour red", "no field \"colour\" (fields: "},
+      {"probe value A", "probe takes text NAME, pref KEY or value NAME FIELD"},
+      {"expect pref K", "pref KEY absent, pref KEY VALUE"},
+      {"tap_at 10 top", "\"top\" is not a number"},
+      {"drag A 10 20 soon", "\"soon\" is not a number of seconds"},
+      {"wait_until event", "wait_until takes active NAME [T], scene NAME [T], text NAME TEXT [T]"},
+      {"focus away", "focus takes lost|gained"},
       {"clock +1e12", "clock takes +SECONDS"},
   };
   for (const BadLine& c : cases) {
@@ -140,6 +150,57 @@ quit
   fs::remove("inproc.png");
 }
 
+TEST_F(AutomationTest, ReadsFieldsProbesAndEvents) {
+  eng::Automation::record_event("level_up", "level", 3);
+  play(R"(wait_until event level_up 1
+expect value DemoButton x 0
+probe value DemoButton x
+probe text DemoText
+probe pref totalCoins
+set pref totalCoins int 7
+probe pref totalCoins
+wait_until pref totalCoins 7 1
+expect pref nothing absent
+expect text DemoText ~ "^Tap the b"
+wait_until text DemoText "Tap the button" 1
+quit
+)");
+  ASSERT_FALSE(eng::Automation::get()->failed()) << eng::Automation::get()->failure();
+  nlohmann::json j = eng::Automation::report();
+  ASSERT_EQ(j["probes"].size(), 4u);
+  EXPECT_EQ(j["probes"][0]["name"], "DemoButton x");
+  EXPECT_EQ(j["probes"][0]["kind"], "value");
+  EXPECT_EQ(j["probes"][1]["value"], "Tap the button");
+  EXPECT_EQ(j["probes"][2]["value"], nullptr) << "not stored yet";
+  EXPECT_EQ(j["probes"][3]["value"], 7);
+  ASSERT_EQ(j["events"].size(), 1u);
+  EXPECT_EQ(j["events"][0]["name"], "level_up");
+  EXPECT_EQ(j["events"][0]["params"]["level"], 3);
+  EXPECT_TRUE(j["audio"].contains("listener_volume"));
+}
+
+// Each wait_until event uses up one event: the second wait needs a second event.
+TEST_F(AutomationTest, EachEventWaitUsesOneEvent) {
+  eng::Automation::record_event("pause_btn_clicked", "", 0);
+  play("wait_until event pause_btn_clicked 1\nwait_until event pause_btn_clicked 0.3\nquit\n");
+  ASSERT_TRUE(eng::Automation::get()->failed());
+  EXPECT_NE(eng::Automation::get()->failure().find(":2: "), std::string::npos)
+      << eng::Automation::get()->failure();
+}
+
+// A paused game (time scale 0) still ends a game-time wait, on real time.
+TEST_F(AutomationTest, WaitsRunOnRealTimeWhileThePauseHolds) {
+  load_scene("Demo");
+  eng::time().time_scale = 0;
+  ASSERT_TRUE(
+      eng::Automation::get()->load_script(write_script("paused.script", "wait 0.5\nquit\n")));
+  int n = 0;
+  for (; n < 200 && !eng::Engine::get().quitting(); ++n) frames(1);
+  EXPECT_EQ(eng::Engine::get().exit_reason(), "quit");
+  EXPECT_NEAR(n / 60.0, 0.5, 0.05);
+  EXPECT_EQ(eng::time().time, 0.0);
+}
+
 TEST_F(AutomationTest, FailingLinesStopTheRunWithOneLine) {
   struct Case {
     const char* script;
@@ -152,11 +213,20 @@ TEST_F(AutomationTest, FailingLinesStopTheRunWithOneLine) {
       {"wait_until active Nowhere 0.5", "still not active after 0.5 s"},
       {"release DemoButton", "\"DemoButton\" is not pressed"},
       {"expect inactive DemoButton", "\"DemoButton\" is active"},
+      {"expect pref fresh absent", "stored value is 1"},
+      {"expect text DemoText ~ \"^button\"", "it shows \"Tap the button\""},
+      {"expect value DemoButton x 5", "x is 0"},
+      {"expect value DemoText clip menu", "\"DemoText\" has no clip"},
+      {"wait_until event never_sent 0.2", "no (further) \"never_sent\" event after 0.2 s"},
+      {"wait_until text DemoText \"Tapped\" 0.2", "still shows \"Tap the button\""},
+      {"wait_until pref fresh 2 0.2", "the stored value is still 1"},
+      {"release_at 10 10", "no press_at touch is held"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     eng::Engine::get().shutdown();
     SetUp();
+    eng::prefs().set_int("fresh", 1);
     play(std::string("wait 0.05\n") + c.script + "\nquit\n");
     ASSERT_TRUE(eng::Automation::get()->failed());
     const std::string& f = eng::Automation::get()->failure();
@@ -229,6 +299,16 @@ TEST(AutomationProgram, TheClockMovesByTheOptionAndTheScript) {
   ProgramRun plain = run_program("--scene Demo --seconds 0.1 --report json");
   ASSERT_EQ(plain.status, 0) << plain.err;
   EXPECT_EQ(nlohmann::json::parse(plain.out)["clock_offset_seconds"], 0);
+}
+
+TEST(AutomationProgram, ContentComesFromTheFolderNamed) {
+  fs::path empty = fs::temp_directory_path() / ("dirtline-content-" + std::to_string(getpid()));
+  fs::create_directories(empty);
+  ProgramRun r = run_program("--scene InGame --seconds 0.5 --content " + empty.string());
+  EXPECT_NE(r.err.find(empty.string() + "/bikes.json: cannot be read"), std::string::npos) << r.err;
+  ProgramRun missing = run_program("--seconds 0.1 --content " + (empty / "nowhere").string());
+  EXPECT_NE(missing.status, 0);
+  fs::remove_all(empty);
 }
 
 TEST(AutomationProgram, SameSeedSameReport) {

@@ -7,6 +7,7 @@
 // NAME is an object's name or a path of names from an ancestor ("page/continueBtn").
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,9 @@ struct ScriptCommand {
 bool parse_script(const std::string& file, const std::string& source,
                   std::vector<ScriptCommand>& out, std::string& error);
 
-/// Resolves NAME or "a/b/NAME" among live objects (inactive ones too). Sets `error` (with the
-/// candidates) and returns nullptr when none or several match.
+/// Resolves NAME or "a/b/NAME" among live objects (inactive ones too; when several match and
+/// only one of them is active, that one). Sets `error` (with the candidates) and returns
+/// nullptr when none or several match.
 GameObject* resolve_object(const std::string& name, std::string& error);
 
 class Automation : public System {
@@ -60,6 +62,24 @@ class Automation : public System {
 
   /// Reads the text an object shows (set by the UI toolkit).
   static void set_text_reader(std::function<bool(GameObject*, std::string&)> fn);
+
+  /// Reads one FIELD of an object for `expect value` and `probe value`: a number, a text or a
+  /// flag, or nothing when the object has no such thing. The engine reads "x", "y", "fill",
+  /// "clip", "volume", "mute", "playing" and "listener_volume"; the game adds its own.
+  using ValueReader = std::function<std::optional<nlohmann::json>(GameObject*)>;
+  static void add_value_reader(const std::string& field, ValueReader fn);
+  /// FIELD of `o`: nothing for an unknown field or an object without that thing.
+  static std::optional<nlohmann::json> read_value(GameObject* o, const std::string& field);
+  /// Whether scripts may name FIELD.
+  static bool has_value_field(const std::string& field);
+  /// Every field, sorted, joined by ", " (for messages).
+  static std::string value_fields();
+
+  /// Records an analytics event of this run (the report's "events", `wait_until event`);
+  /// `param` empty: no parameter. Game time is noted with it.
+  static void record_event(const std::string& name, const std::string& param, int value);
+  /// How many events named `name` this run has recorded.
+  static size_t event_count(const std::string& name);
 
  private:
   std::unique_ptr<ScriptState> s_;
