@@ -177,6 +177,11 @@ class BikeController : public eng::Component {
   void EnableResettingImg();
   /// Puts the bike back, level, where it broke.
   void ResetBike();
+  /// The player's wish to ride on after a crash (Return, controller A): once the wreck has
+  /// been shown for kSkipAfter game seconds, the rest of the wait is skipped and the bike is
+  /// put back now. False (nothing done) when no crash is waiting or it is too early.
+  bool SkipResetWait();
+  static constexpr float kSkipAfter = 1.0f;
   /// Raises `isDestroy`.
   void DestroyOnce();
   /// Does nothing.
@@ -227,6 +232,8 @@ class BikeController : public eng::Component {
   eng::Sequence booster_run();
   /// The boost acted in the last player step (its end brings the throttle back down).
   bool boosting_ = false;
+  /// Game time of the last break-apart (the crash skip waits kSkipAfter from it).
+  double crashed_at_ = 0;
   /// The dust thrown by the rear wheel grows with the speed (every frame).
   void dust_frame();
   ParticleEmitter* dust_ = nullptr;

@@ -275,6 +275,7 @@ void BikeController::DestroyBikeOnce() {
   const eng::Vec3 at = transform().position();
   isDestroy = true;
   tipped_time_ = 0;
+  crashed_at_ = eng::time().time;
 
   eng::BuildScope build;  // every copy is wired before it wakes up
   if (std::optional<eng::Prefab> fire_prefab = RaceLink::fire_effect())
@@ -395,6 +396,16 @@ void BikeController::EnableResettingImg() {
 }
 
 // ---- the reset -----------------------------------------------------------------------------
+
+bool BikeController::SkipResetWait() {
+  if (controltype != controlType::PLAYER || !instantiatedBikeBody) return false;
+  if (eng::time().time - crashed_at_ < kSkipAfter) return false;
+  for (std::string_view step :
+       {bike_names::RemoveBlastEff, bike_names::EnableResettingImg, bike_names::ResetBike})
+    cancel_invoke(std::string(step));
+  ResetBike();
+  return true;
+}
 
 void BikeController::ResetBike() {
   const bool player = controltype == controlType::PLAYER;

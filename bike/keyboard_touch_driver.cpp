@@ -1,8 +1,14 @@
 #include "bike/keyboard_touch_driver.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "bike/bike_names.h"
+#include "bike/touch_button_drawing.h"
 #include "engine/input.h"
 #include "engine/object.h"
+#include "engine/time.h"
+#include "engine/ui_canvas_group.h"
 
 namespace {
 constexpr float kTriggerOn = 0.3f;  // trigger travel that counts as pressed
@@ -54,8 +60,10 @@ void KeyboardTouchDriver::on_update() {
   if (!in) return;
   tap_through_menus(*in);
   eng::GameObject* root = overlay ? overlay : game_object();
+  bool binding_used = false;
   for (Binding& b : bindings_) {
     const bool want = wanted(b.button);
+    binding_used = binding_used || want;
     if (want && !b.held) {
       b.held = true;
       // The boost button sits on the race screen, not on the overlay.
@@ -69,6 +77,28 @@ void KeyboardTouchDriver::on_update() {
       if (b.touch >= 0) in->release_touch(b.touch);
       b.touch = -1;
     }
+  }
+  fade_buttons(*in, binding_used);
+}
+
+void KeyboardTouchDriver::fade_buttons(eng::Input& in, bool binding_used) {
+  if (binding_used) keys_last_ = true;
+  // Only a finger or the mouse counts as a touch here: the bindings' own touches are synthetic.
+  for (const eng::Touch& t : in.touches())
+    if (t.id < eng::Input::kFirstSyntheticTouchId && t.phase == eng::TouchPhase::began)
+      keys_last_ = false;
+  const float target = keys_last_ ? 0.0f : 1.0f;
+  if (shown_ == target) return;
+  const float step = eng::time().unscaled_delta_time / kFadeSeconds;
+  shown_ = target > shown_ ? std::min(target, shown_ + step) : std::max(target, shown_ - step);
+  eng::GameObject* root = overlay ? overlay : game_object();
+  std::vector<TouchButtonDrawing*> drawings;
+  root->get_components_in_children(drawings, true);
+  for (TouchButtonDrawing* d : drawings) d->opacity = shown_;
+  if (eng::GameObject* boost = eng::find_object(std::string(bike_names::boostBtn))) {
+    auto* group = boost->get_component<eng::CanvasGroup>();
+    if (!group) group = &boost->add_component<eng::CanvasGroup>();
+    group->alpha = shown_;
   }
 }
 

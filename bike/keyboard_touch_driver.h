@@ -12,6 +12,10 @@
 //
 // A binding presses its button when it goes down and lifts the touch when it comes up. The
 // boost key holds the player's own boost button and nothing else, exactly as a thumb on it.
+//
+// While the last input came from a binding (a key or a controller), the six touch buttons (the
+// overlay's five and the boost button) fade out; a real touch brings them back. They still
+// take touches while faded.
 #include <array>
 #include <string_view>
 
@@ -37,6 +41,11 @@ class KeyboardTouchDriver : public eng::Component {
   /// One line per binding, for the race's help panel.
   static const char* help_text();
 
+  /// 0 … 1: how much the touch buttons show (1 after a touch, 0 while riding on keys).
+  float buttons_shown() const { return shown_; }
+  /// Real seconds of the fade.
+  static constexpr float kFadeSeconds = 0.4f;
+
  protected:
   void on_update() override;
   void on_disable() override;
@@ -50,6 +59,7 @@ class KeyboardTouchDriver : public eng::Component {
   bool wanted(std::string_view button) const;
   void tap_stunt_button();
   void tap_through_menus(eng::Input& in);
+  void fade_buttons(eng::Input& in, bool binding_used);
 
   std::array<Binding, 6> bindings_{{{bike_names::ForwardInput},
                                     {bike_names::BackwardInput},
@@ -57,4 +67,6 @@ class KeyboardTouchDriver : public eng::Component {
                                     {bike_names::RightLean},
                                     {bike_names::JumpLean},
                                     {bike_names::boostBtn}}};
+  bool keys_last_ = false;
+  float shown_ = 1;
 };

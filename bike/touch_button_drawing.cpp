@@ -1,5 +1,6 @@
 #include "bike/touch_button_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -36,21 +37,24 @@ void curved_arrow(eng::DrawList& list, eng::Vec3 c, float r, float a0, float a1,
 }  // namespace
 
 void TouchButtonDrawing::draw(eng::DrawList& list) {
+  if (opacity <= 0.01f) return;
   const eng::Transform& t = transform();
   const eng::Vec3 c = t.position();
   const float s = t.lossy_scale().x;
   const float r = radius * s;
   const float glow = std::clamp((s - 1.0f) * 10.0f, 0.0f, 1.0f);  // 1 when fully pressed
+  const float o = std::clamp(opacity, 0.0f, 1.0f);
 
-  list.circle(c + eng::Vec3(0.06f, -0.08f, 0.02f), r * 1.04f, eng::Color(0, 0, 0, 0.28f), 40);
+  list.circle(c + eng::Vec3(0.06f, -0.08f, 0.02f), r * 1.04f, eng::Color(0, 0, 0, 0.28f * o), 40);
   list.next_layer();
-  list.circle(c, r, brighter(tint, 0.15f + 0.35f * glow).with_alpha(0.62f + 0.25f * glow), 40);
+  list.circle(c, r, brighter(tint, 0.15f + 0.35f * glow).with_alpha((0.62f + 0.25f * glow) * o),
+              40);
   list.next_layer();
-  list.circle(c + eng::Vec3(0, r * 0.18f, 0), r * 0.78f, eng::Color(1, 1, 1, 0.10f + 0.10f * glow),
-              36);
-  list.ring(c, r * 0.9f, r, eng::Color(1, 1, 1, 0.75f + 0.25f * glow), 40);
+  list.circle(c + eng::Vec3(0, r * 0.18f, 0), r * 0.78f,
+              eng::Color(1, 1, 1, (0.10f + 0.10f * glow) * o), 36);
+  list.ring(c, r * 0.9f, r, eng::Color(1, 1, 1, (0.75f + 0.25f * glow) * o), 40);
   list.next_layer();
-  draw_icon(list, c, r * kIconScale, eng::Color(1, 1, 1, 0.95f));
+  draw_icon(list, c, r * kIconScale, eng::Color(1, 1, 1, 0.95f * o));
 }
 
 void TouchButtonDrawing::draw_icon(eng::DrawList& list, eng::Vec3 c, float r,

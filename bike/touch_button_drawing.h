@@ -11,6 +11,9 @@ class TouchButtonDrawing : public eng::Drawable {
   Icon icon = Icon::forward;
   float radius = 0.85f;  ///< world units of the overlay (before the object's scale)
   eng::Color tint = eng::Color::hex(0x3aa655);
+  /// 0 … 1: the whole button fades with it (the keyboard driver fades the buttons out while
+  /// the player rides on keys or a controller).
+  float opacity = 1;
 
   void draw(eng::DrawList& list) override;
 

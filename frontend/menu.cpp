@@ -12,7 +12,9 @@
 #include "audio/master_volume.h"
 #include "frontend/level_selection.h"
 #include "frontend/menu_hooks.h"
+#include "frontend/menu_names.h"
 #include "frontend/menu_pages.h"
+#include "frontend/page_names.h"
 #include "frontend/store_links.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
@@ -69,8 +71,31 @@ void Menu::on_destroy() { my_SaveData::allCashUpdate.unsubscribe(coin_subscripti
 
 void Menu::on_update() {
   eng::Input* in = eng::Input::get();
-  if (in && (in->get_key_down("Escape") || in->controller_button_down("b")))
+  if (!in) return;
+  if (in->get_key_down("Escape") || in->controller_button_down("b"))
     back_from_visible_page();
+  else if (in->get_key_down("Return") || in->get_key_down("Keypad Enter") ||
+           in->controller_button_down("a"))
+    confirm_on_visible_page();
+}
+
+void Menu::confirm_on_visible_page() {
+  if (visible(menuLoading) || visible(bikeLoading) || visible(levelLoading)) return;
+  if (::LevelSelection::_instance &&
+      visible(::LevelSelection::_instance->multiPlayerConnectingPage))
+    return;
+  // A tap on the page's own button, so the key goes exactly the way a finger would.
+  auto press = [](eng::GameObject* page, std::string_view button) {
+    eng::GameObject* b = page ? page->find_descendant(std::string(button)) : nullptr;
+    if (b && b->active_in_hierarchy())
+      if (eng::Input* in = eng::Input::get()) in->tap(b);
+  };
+  if (visible(ExitPanel)) return press(ExitPanel, menu_names::ExitYesButton);
+  if (visible(avatarSelectionPage)) return press(avatarSelectionPage, page_names::ContinueBtn);
+  if (visible(SettingsPanel)) return press(SettingsPanel, menu_names::SettingsBackButton);
+  if (visible(LevelSelection)) return press(LevelSelection, menu_names::playBtn);
+  if (visible(BikeSelection)) return press(BikeSelection, page_names::SelectBtn);
+  if (visible(MainMenu)) return press(MainMenu, menu_names::PlayButton);
 }
 
 void Menu::back_from_visible_page() {

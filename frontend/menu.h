@@ -6,7 +6,10 @@
 // Rate, More games and Privacy policy.
 //
 // Escape (keyboard) or the controller's back button works as each page's back button; on the
-// main menu it opens the exit confirmation, and on the exit confirmation it declines.
+// main menu it opens the exit confirmation, and on the exit confirmation it declines. Return
+// (or the controller's A) presses the visible page's main button: Play on the main menu,
+// Continue on the profile, Select in the garage, Play on the level page, Yes on the exit
+// confirmation, Back on the settings.
 #include <engine/component.h>
 #include <engine/object.h>
 #include <engine/ui_image.h>
@@ -96,5 +99,6 @@ class Menu : public eng::Component {
   eng::Sequence MenuLoadingSteps();
   void set_sound_picture(bool on);
   void back_from_visible_page();
+  void confirm_on_visible_page();
   std::uint64_t coin_subscription_ = 0;
 };

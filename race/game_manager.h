@@ -87,6 +87,10 @@ class GameManager : public eng::Component {
   /// The start stands created for the race (the player's included in a one-racer race).
   std::vector<eng::GameObject*> startStandList;
   eng::GameObject* topBarUI = nullptr;
+  /// The race screen's parts that only serve the ride (rank board, route map, level badge,
+  /// distances, objective, speedometer, boost button and meter, top bar, stunt button): the
+  /// player's finish hides them all as the finish camera takes over.
+  std::vector<eng::GameObject*> rideHud;
   /// Fire template and resetting image used by the bike controller when a bike breaks.
   eng::Prefab fireEffect;
   eng::GameObject* resettingImg = nullptr;

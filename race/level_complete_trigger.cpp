@@ -75,7 +75,15 @@ void LevelCompleteTrigger::on_trigger_enter(eng::Collider2D& other) {
 
 void LevelCompleteTrigger::player_finished() {
   GameManager* gm = GameManager::_instance ? GameManager::_instance.get() : nullptr;
-  if (gm) show(gm->UICanvas, false);
+  if (gm) {
+    show(gm->UICanvas, false);
+    // The ride is over: its HUD goes with the touch controls, so the finish camera shows the
+    // finish, and a boost still held ends with it.
+    gm->SpeedNormal();
+    show(gm->boostEffect1, false);
+    show(gm->boostEffect2, false);
+    for (eng::GameObject* o : gm->rideHud) show(o, false);
+  }
   myRank = RaceManager::_instance ? static_cast<int>(RaceManager::_instance->rank.size())
                                   : triggeredCount;
   if (mainCam && mainCam->parent()) {

@@ -6,6 +6,7 @@
 
 #include "race/game_manager.h"
 #include "race/race_hud.h"
+#include "race/race_names.h"
 #include "ui/button_animation.h"
 #include "ui/ingame_button_effect.h"
 #include "ui/menu_widgets.h"
@@ -33,7 +34,7 @@ void build_race_controls(GameManager& gm, const RaceHud& hud) {
     const eng::Vec2 kTopSize{kTopButton / IngameButtonEffect::kRestScale,
                              kTopButton / IngameButtonEffect::kRestScale};
     GameObject* pause = menu_widgets::round_button(
-        hud.topBarUI, "pauseBtn", results_art::pause_icon(),
+        hud.topBarUI, std::string(race_names::pauseBtn), results_art::pause_icon(),
         ui::at(Align::top_right, {-186, -16}, kTopSize), ui::ButtonStyle::dark, [] {
           if (GameManager* gm = game()) gm->Pausefunc();
         });
@@ -66,6 +67,7 @@ void build_race_controls(GameManager& gm, const RaceHud& hud) {
                                           {kBoostButton / ButtonAnimation::kRestScale,
                                            kBoostButton / ButtonAnimation::kRestScale}),
                                    ui::ButtonStyle::primary, {});
+    gm.rideHud.push_back(boost);
     // The boost button swells while it is held.
     tween_pose::set_rest_scale(*boost, ButtonAnimation::kRestScale);
     boost->add_component<ButtonAnimation>();

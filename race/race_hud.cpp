@@ -292,6 +292,13 @@ void RaceHud::wire(GameManager& gm) const {
   gm.coinScore = coinScore;
   gm.boosterSlider = boosterSlider;
   gm.skipBtn = skipBtn;
+  for (const char* part :
+       {"RankBoard", "RouteMap", "LevelBadge", "DistancePanel", "Objective", "SpeedoMeter"})
+    if (eng::GameObject* o = canvas ? canvas->find_descendant(part) : nullptr)
+      gm.rideHud.push_back(o);
+  for (eng::GameObject* o : {topBarUI, stuntBtn ? stuntBtn->game_object() : nullptr,
+                             boosterSlider ? boosterSlider->game_object() : nullptr})
+    if (o) gm.rideHud.push_back(o);
   ui::on_click(helpContinueBtn, [] {
     if (GameManager::_instance) GameManager::_instance->HelpContinueClick();
   });

@@ -57,6 +57,8 @@ inline constexpr std::string_view Bar_AI_car_1 = "Bar_AI_car_1_";  ///< + rider 
 inline constexpr std::string_view Bar_Start = "Bar_Start";
 inline constexpr std::string_view Bar_Finish = "Bar_Finish";
 using bike_names::helpContinueBtn;
+/// The top bar's pause button.
+inline constexpr std::string_view pauseBtn = "pauseBtn";
 inline constexpr std::string_view finishPoint = "finishPoint";
 inline constexpr std::string_view finishCamPos = "finishCamPos";
 inline constexpr std::string_view iconHolder = "iconHolder";

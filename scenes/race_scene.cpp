@@ -35,6 +35,7 @@
 #include "race/race_content.h"
 #include "race/race_controls_builder.h"  // finish, results and in-race controls
 #include "race/race_hud.h"
+#include "race/race_keys.h"
 #include "race/race_manager.h"
 #include "race/race_names.h"
 #include "race/race_pages_builder.h"  // finish, results and in-race controls
@@ -356,6 +357,7 @@ void build_race_scene() {
 
   GameObject* gm_object = GameObject::create("GameManager");
   auto& gm = gm_object->add_component<GameManager>();
+  gm_object->add_component<RaceKeys>();
   configure_game_manager(gm, content.defaults());
 
   build_levels(gm);

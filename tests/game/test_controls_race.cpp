@@ -1,9 +1,11 @@
 // The in-race controls in a real race scene: the boost meter per physics step, the camera
 // button, pause and the ways out of it (resume, restart, home), the intro's skip, coins, the
 // stunt button and the finish's hooks.
+#include <SDL_events.h>
 #include <engine/rigidbody2d.h>
 #include <engine/scene.h>
 #include <engine/ui_canvas.h>
+#include <engine/ui_canvas_group.h>
 #include <engine/ui_image.h>
 #include <engine/ui_rect_transform.h>
 
@@ -12,8 +14,11 @@
 #include <fstream>
 
 #include "audio/sound_manager.h"
+#include "bike/bike_names.h"
+#include "bike/keyboard_touch_driver.h"
 #include "bike/particle_emitter.h"
 #include "bike/stunt_controller.h"
+#include "bike/touch_button_drawing.h"
 #include "race/environment_scenery.h"
 #include "race/level_data.h"
 #include "race_finish_fixture.h"
@@ -176,6 +181,99 @@ TEST_F(ControlsTest, AnEmptyMeterStopsTheBoostAndItsEffects) {
     gm().boost = false;
     physics_steps(2);
   }
+}
+
+// A keyboard player pauses with Escape or P and goes on with either (or Return); the keys tap
+// the real buttons, so the pause behaves exactly as the touch one.
+TEST_F(ControlsTest, EscapeOrPPausesAndResumesTheRace) {
+  start_race(2, 2);
+  eng::Input* in = eng::Input::get();
+  auto key = [&](const char* name) {
+    in->inject_key(name, true);
+    frames(1);
+    in->inject_key(name, false);
+    frames(3);
+  };
+  const struct {
+    const char* pause;
+    const char* resume;
+  } cases[] = {{"Escape", "Escape"}, {"P", "P"}, {"P", "Return"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pause) + " then " + c.resume);
+    key(c.pause);
+    EXPECT_TRUE(gm().PausePannel->active_self());
+    EXPECT_EQ(eng::time().time_scale, 0.0f);
+    run_real(1);  // the panel's buttons come in
+    key(c.resume);
+    EXPECT_FALSE(gm().PausePannel->active_self());
+    EXPECT_EQ(eng::time().time_scale, 1.0f);
+  }
+}
+
+// After a crash Return puts the bike back at once, but only once the wreck has been shown for
+// a second; before that the key does nothing and the wait runs on.
+TEST_F(ControlsTest, ReturnSkipsTheRestOfTheCrashWaitAfterASecond) {
+  start_race(2, 2);
+  auto* bike = player()->get_component<BikeController>();
+  eng::Input* in = eng::Input::get();
+  auto press_return = [&] {
+    in->inject_key("Return", true);
+    frames(1);
+    in->inject_key("Return", false);
+    frames(2);
+  };
+  bike->DestroyBikeOnce();
+  ASSERT_TRUE(bike->isDestroy);
+  run_game(0.5);
+  press_return();
+  EXPECT_TRUE(bike->isDestroy) << "too early: the wreck is still flying";
+  EXPECT_EQ(bike->holded, 1);
+  run_game(0.6);
+  press_return();
+  EXPECT_FALSE(bike->isDestroy);
+  EXPECT_EQ(bike->holded, 0);
+  EXPECT_TRUE(bike->bikeBody->active_self());
+  EXPECT_FALSE(gm().resettingImg && gm().resettingImg->active_self());
+  // The skipped steps do not come back later to reset the bike a second time.
+  bike->transform().set_position(bike->transform().position() + eng::Vec3{0.5f, 0, 0});
+  const float x = bike->transform().position().x;
+  run_game(2.5);
+  EXPECT_FALSE(bike->isDestroy);
+  EXPECT_GT(bike->transform().position().x, x - 1.0f);
+}
+
+// Riding on keys fades the six touch buttons out; a real touch brings them back.
+TEST_F(ControlsTest, TouchButtonsFadeWhileRidingOnKeysAndComeBackOnATouch) {
+  start_race(2, 2);
+  eng::GameObject* boost = named("boostBtn");
+  ASSERT_NE(boost, nullptr);
+  auto* drive = gm().UICanvas->get_component_in_children<KeyboardTouchDriver>(true);
+  ASSERT_NE(drive, nullptr);
+  auto* forward = named(std::string(bike_names::ForwardInput))->get_component<TouchButtonDrawing>();
+  ASSERT_NE(forward, nullptr);
+  eng::Input* in = eng::Input::get();
+  in->inject_key("Right", true);
+  run_real(1);
+  EXPECT_EQ(drive->buttons_shown(), 0.0f);
+  EXPECT_EQ(forward->opacity, 0.0f);
+  ASSERT_NE(boost->get_component<eng::CanvasGroup>(), nullptr);
+  EXPECT_EQ(boost->get_component<eng::CanvasGroup>()->alpha, 0.0f);
+  in->inject_key("Right", false);
+  run_real(0.5);
+  EXPECT_EQ(forward->opacity, 0.0f) << "letting go of a key is still riding on keys";
+  // A finger (not a synthetic touch) anywhere on the screen.
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 640;
+  e.button.y = 200;
+  in->handle_event(e);
+  frames(1);
+  e.type = SDL_MOUSEBUTTONUP;
+  in->handle_event(e);
+  run_real(1);
+  EXPECT_EQ(forward->opacity, 1.0f);
+  EXPECT_EQ(boost->get_component<eng::CanvasGroup>()->alpha, 1.0f);
 }
 
 TEST_F(ControlsTest, TheCameraButtonAlternatesFromAFreshStore) {

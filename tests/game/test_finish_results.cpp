@@ -340,6 +340,11 @@ TEST_F(FinishResultsTest, ThePlayersFinishHidesTheRaceUiAndFliesTheCamera) {
   for (eng::GameObject* fx : finish().particleEffs) EXPECT_TRUE(fx->active_self());
   ASSERT_NE(gm().UICanvas, nullptr);
   EXPECT_FALSE(gm().UICanvas->active_self());
+  // The ride's HUD goes too: the finish camera has the screen.
+  EXPECT_GE(gm().rideHud.size(), 9u);
+  for (eng::GameObject* o : gm().rideHud) EXPECT_FALSE(o->active_self()) << o->name;
+  for (const char* name : {"RankBoard", "SpeedoMeter", "boostBtn", "stuntBtn"})
+    EXPECT_FALSE(shown(name)) << name;
 
   run_game(LevelCompleteTrigger::kCamFlightSeconds + 0.1);
   const eng::Vec3 cam = finish().mainCam->transform().position();

@@ -152,6 +152,27 @@ TEST_F(FrontendTest, EscapeIsEachPagesBackButton) {
   EXPECT_TRUE(eng::Engine::get().quitting());
 }
 
+// Return presses the visible page's main button: Play on the main menu, Back on the settings,
+// Yes on the exit confirmation.
+TEST_F(FrontendTest, ReturnIsEachPagesMainButton) {
+  open_menu();
+  auto enter = [this] {
+    eng::Input::get()->inject_key("Return", true);
+    frames(2);
+    eng::Input::get()->inject_key("Return", false);
+    frames(3);
+  };
+  tap("SettingsButton");
+  enter();
+  EXPECT_TRUE(active("MainMenu"));
+  EXPECT_FALSE(active("SettingsPanel"));
+  tap("ExitButton");
+  ASSERT_TRUE(active("ExitPanel"));
+  EXPECT_FALSE(eng::Engine::get().quitting());
+  enter();
+  EXPECT_TRUE(eng::Engine::get().quitting());
+}
+
 TEST_F(FrontendTest, CoinTextFollowsCoinWritesWhileTheMenuIsOpen) {
   open_menu();
   my_SaveData::Coins = 750;

@@ -1,0 +1,27 @@
+#pragma once
+// RaceKeys: the race screen's buttons on a keyboard and a game controller, pressed as taps on
+// the real buttons so that every key goes the way a finger would.
+//
+//   Escape, P, controller Start    pause; on the pause panel, resume
+//   Return, controller A           on the pause panel, resume; on the reward and results
+//                                  pages, their first button (Collect, Continue or Retry);
+//                                  after a crash, once the wreck has been shown for a
+//                                  second, put the bike back at once
+//   Escape, controller B           on the results page, Home
+//
+// Riding keys (throttle, lean, jump, boost) are KeyboardTouchDriver's, on the controls
+// overlay; the help panel and the intro's skip are there too.
+#include <engine/component.h>
+
+namespace eng {
+class Input;
+}
+
+class RaceKeys : public eng::Component {
+ protected:
+  void on_update() override;
+
+ private:
+  bool pause_keys(eng::Input& in);
+  bool confirm_keys(eng::Input& in);
+};
