@@ -99,7 +99,12 @@ int run_dirtline(int argc, char** argv) {
   eng::SceneManager::load(first);
   eng::SceneManager::process_pending();
   std::string reason = engine.run();
-  if (!report.empty()) std::cout << eng::Automation::report().dump(2) << std::endl;
+  // Stored strings and names may hold bytes that are not UTF-8 (a damaged store, a content
+  // file): they are written replaced, never left to abort the report.
+  if (!report.empty())
+    std::cout << eng::Automation::report().dump(2, ' ', false,
+                                                nlohmann::json::error_handler_t::replace)
+              << std::endl;
   engine.shutdown();
   store.close();
   return reason == "script_failed" ? 1 : 0;

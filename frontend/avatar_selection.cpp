@@ -10,6 +10,7 @@
 #include "frontend/menu.h"
 #include "frontend/menu_hooks.h"
 #include "frontend/page_names.h"
+#include "state/player_name.h"
 #include "state/pref_keys.h"
 
 namespace {
@@ -28,12 +29,6 @@ void take_picture(eng::Image* to, const eng::Image* from) {
   if (to && from) to->sprite = from->sprite;
 }
 
-std::string trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
 }  // namespace
 
 void AvatarSelection::on_create() {
@@ -47,7 +42,7 @@ void AvatarSelection::on_create() {
 }
 
 void AvatarSelection::on_start() {
-  show_saved_name(pref_keys::playername.get());
+  show_saved_name(player_name::cleaned(pref_keys::playername.get()));
   const int n = pref_keys::playerimage.get();
   if (n > 0) {
     take_picture(connectingSidePlayer, entry(largeImg, n));
@@ -57,7 +52,7 @@ void AvatarSelection::on_start() {
 }
 
 std::string AvatarSelection::typed_name() const {
-  return playerName ? trimmed(playerName->text) : std::string();
+  return playerName ? player_name::cleaned(playerName->text) : std::string();
 }
 
 void AvatarSelection::show_saved_name(const std::string& name) {

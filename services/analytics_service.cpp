@@ -76,7 +76,7 @@ void AnalyticsService::write(const Event& e) {
   nlohmann::json line = {
       {"time", utc_now()}, {"name", e.name}, {"params", nlohmann::json::object()}};
   if (!e.param.empty()) line["params"][e.param] = e.value;
-  std::string text = line.dump() + "\n";
+  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   if (std::fwrite(text.data(), 1, text.size(), f.file) != text.size() || std::fflush(f.file) != 0) {
     if (!f.warned) eng::debug_log("analytics: a write failed; events may be dropped");
     f.warned = true;

@@ -12,7 +12,10 @@ inline constexpr std::string_view kDefault = "You";
 /// The longest name a player can give, in characters.
 inline constexpr int kMaxCharacters = 14;
 
-/// The name shown for the player: the stored name, or kDefault when it is empty.
+/// A name as the game keeps it: well-formed UTF-8 only (other bytes dropped), no control
+/// characters, no spaces around it, at most kMaxCharacters characters.
+std::string cleaned(std::string_view raw);
+/// The name shown for the player: the stored name cleaned, or kDefault when that is empty.
 std::string shown();
 
 }  // namespace player_name

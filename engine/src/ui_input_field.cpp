@@ -7,29 +7,20 @@
 #include "engine/time.h"
 #include "engine/ui_system.h"
 #include "engine/ui_text.h"
+#include "engine/utf8.h"
 
 namespace eng {
 
 namespace {
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// The first `limit` code points of s (all of it when limit <= 0).
+// What the field holds of `s`: well-formed UTF-8 only (bytes that are not are dropped), then
+// its first `limit` characters (all of it when limit <= 0).
 std::string cut(const std::string& s, int limit) {
-  if (limit <= 0) return s;
-  int count = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (!continuation(static_cast<unsigned char>(s[i])) && count++ == limit) return s.substr(0, i);
-  }
-  return s;
+  std::string text = utf8_repaired(s, "");
+  return limit > 0 ? utf8_prefix(text, static_cast<size_t>(limit)) : text;
 }
 }  // namespace
-
-size_t utf8_length(const std::string& s) {
-  size_t n = 0;
-  for (char c : s)
-    if (!continuation(static_cast<unsigned char>(c))) ++n;
-  return n;
-}
 
 bool InputField::focused() const {
   UiSystem* ui = UiSystem::get();

@@ -3,6 +3,7 @@
 #include <engine/input.h>
 #include <engine/object.h>
 #include <engine/ui.h>
+#include <engine/utf8.h>
 
 #include <cmath>
 #include <limits>
@@ -361,6 +362,70 @@ TEST_F(UiTest, InputFieldTakesTypedTextWhileFocused) {
   EXPECT_FALSE(field->focused());
   EXPECT_EQ(ended, "Rider");
   EXPECT_EQ(changes, 3);
+}
+
+TEST(Utf8, ChecksRepairsAndCountsCharacters) {
+  struct Case {
+    std::string text;
+    bool valid;
+    std::string repaired;  // with "?" for each bad run
+  };
+  const Case cases[] = {
+      {"Rider", true, "Rider"},
+      {"Zo\xC3\xAB", true, "Zo\xC3\xAB"},
+      {"\xF0\x9F\x8F\x8D", true, "\xF0\x9F\x8F\x8D"},  // four bytes
+      {"a\x80\x80\x80"
+       "b",
+       false, "a?b"},                    // stray continuation bytes: one run
+      {"\xC0\xAF", false, "?"},          // overlong "/"
+      {"\xED\xA0\x80", false, "?"},      // a surrogate
+      {"\xF4\x90\x80\x80", false, "?"},  // past U+10FFFF
+      {"ok\xE2\x82", false, "ok?"},      // cut off at the end
+      {"\xFF", false, "?"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(eng::utf8_valid(c.text), c.valid) << c.repaired;
+    EXPECT_EQ(eng::utf8_repaired(c.text, "?"), c.repaired);
+    EXPECT_TRUE(eng::utf8_valid(eng::utf8_repaired(c.text)));
+  }
+  EXPECT_EQ(eng::utf8_length("Zo\xC3\xAB\xF0\x9F\x8F\x8D"), 4u);
+  EXPECT_EQ(eng::utf8_prefix("\xC3\xA9\xC3\xA9\xC3\xA9", 2), "\xC3\xA9\xC3\xA9");
+  EXPECT_EQ(eng::utf8_prefix("abc", 10), "abc");
+}
+
+// Typed text that is not UTF-8 is dropped before the limit counts, and the limit counts
+// characters: 10,000 stray bytes once filled a 14-character name with 10,000 bytes.
+TEST_F(UiTest, InputFieldKeepsOnlyUtf8AndCountsCharacters) {
+  GameObject* box = ui::make_input_field(canvas, "NameField", ui::centered({400, 80}), "", 30, 14);
+  auto* field = box->get_component<eng::InputField>();
+  struct Case {
+    std::string typed;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {std::string(10000, '\x80'), ""},
+      {"Zo\xC3\xAB\xFF\xFEy",
+       "Zo\xC3\xAB"
+       "y"},         // stray bytes dropped
+      {"\xC3", ""},  // a cut-off character
+      {std::string(20, 'a'), std::string(14, 'a')},
+      {[] {
+         std::string e;
+         for (int k = 0; k < 20; ++k) e += "\xC3\xA9";
+         return e;
+       }(),
+       [] {
+         std::string e;
+         for (int k = 0; k < 14; ++k) e += "\xC3\xA9";
+         return e;
+       }()},
+  };
+  for (const Case& c : cases) {
+    field->set_text(c.typed);
+    EXPECT_EQ(field->text, c.kept) << c.typed.size() << " bytes typed";
+    EXPECT_TRUE(eng::utf8_valid(field->text));
+    EXPECT_LE(eng::utf8_length(field->text), 14u);
+  }
 }
 
 }  // namespace

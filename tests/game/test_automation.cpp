@@ -3,6 +3,7 @@
 #include <engine/automation.h>
 #include <engine/prefs.h>
 #include <engine/time.h>
+#include <engine/utf8.h>
 
 #include <array>
 #include <cstdio>
@@ -289,6 +290,43 @@ TEST_F(AutomationTest, AScriptWithNothingLeftToDoEndsTheRun) {
     EXPECT_EQ(eng::Engine::get().exit_reason(), "quit");
     EXPECT_NEAR(eng::time().time - start, seconds, 0.05);
   }
+}
+
+// A store holding text that is not UTF-8 (a damaged file, another program's write) still gives
+// a report: the bad bytes are written replaced, the racer names are clean.
+TEST(AutomationProgram, TheReportSurvivesTextThatIsNotUtf8) {
+  fs::path dir = fs::temp_directory_path() / ("dirtline-utf8-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::string store = (dir / "p.sqlite").string();
+  {
+    eng::PrefStore p;
+    ASSERT_TRUE(p.open(store));
+    p.set_string("playername", std::string(10000, '\x80'));
+    p.set_string("note", "Zo\xC3\xAB\xFF");
+    p.set_int("GameHelp", 1);
+  }
+  const std::string cmd = "cd " + dir.string() +
+                          " && SDL_AUDIODRIVER=dummy XDG_STATE_HOME=" + dir.string() +
+                          " " DIRTLINE_BINARY " --headless --seed 1 --prefs " + store +
+                          " --scene InGame --racers 2 --level 1 --seconds 6 --report json"
+                          " 2>/dev/null";
+  std::string out;
+  int status = -1;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    std::array<char, 4096> buf{};
+    size_t got;
+    while ((got = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), got);
+    const int st = pclose(p);
+    status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  }
+  fs::remove_all(dir);
+  ASSERT_EQ(status, 0);
+  const nlohmann::json j = nlohmann::json::parse(out, nullptr, false);
+  ASSERT_FALSE(j.is_discarded()) << out.substr(0, 200);
+  EXPECT_EQ(j["prefs"]["note"]["value"], "Zo\xC3\xAB\xEF\xBF\xBD");
+  ASSERT_TRUE(j.contains("race"));
+  for (const auto& r : j["race"]["racers"])
+    EXPECT_TRUE(eng::utf8_valid(r["name"].get<std::string>()));
 }
 
 TEST(AutomationProgram, TheClockMovesByTheOptionAndTheScript) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/avatar_selection.h"
+#include "state/player_name.h"
 #include "state/pref_keys.h"
 #include "test_frontend_fixture.h"
 
@@ -34,6 +35,27 @@ class ProfileTest : public FrontendTest {
     return n;
   }
 };
+
+// What the store holds is cleaned before it is shown: UTF-8 only, no control characters, at
+// most 14 characters; nothing left is "You".
+TEST(PlayerName, TheShownNameIsCleanUtf8OfAtMostFourteenCharacters) {
+  eng::prefs().open_memory();
+  std::string fifteen;
+  for (int k = 0; k < 15; ++k) fifteen += "\xC3\xA9";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "You"},
+      {std::string(10000, '\x80'), "You"},
+      {"  Dusty  ", "Dusty"},
+      {"Du\xFFsty\n", "Dusty"},
+      {fifteen, fifteen.substr(0, 28)},
+      {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMN"},
+  };
+  for (const auto& [stored, shown] : cases) {
+    pref_keys::playername.set(stored);
+    EXPECT_EQ(player_name::shown(), shown) << stored.size() << " bytes stored";
+  }
+  eng::prefs().open_memory();
+}
 
 TEST_F(ProfileTest, FirstContinueWithNothingChosenStoresAvatarOneAndYou) {
   open_first_profile();

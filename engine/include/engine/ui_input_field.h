@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ui_event.h"
+#include "engine/utf8.h"
 
 namespace eng {
 
@@ -32,7 +33,8 @@ class InputField : public Component {
   /// When an edit ends (Enter, a tap elsewhere, unfocus()).
   UiEvent<const std::string&> on_end_edit;
 
-  /// Replaces the text (cut to the limit) and fires on_value_changed if it changed.
+  /// Replaces the text and fires on_value_changed if it changed. Only well-formed UTF-8 is
+  /// kept (other bytes are dropped), then the first `character_limit` characters.
   void set_text(const std::string& s);
   bool focused() const;
   /// Starts editing (no-op when not interactable or inactive).
@@ -50,8 +52,5 @@ class InputField : public Component {
  private:
   float blink_clock_ = 0;
 };
-
-/// Number of UTF-8 code points in a string.
-size_t utf8_length(const std::string& s);
 
 }  // namespace eng
