@@ -9,14 +9,15 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "frontend/menu_resources.h"
 #include "frontend/page_names.h"
 #include "frontend/search_sounds.h"
+#include "state/content_loader.h"
 #include "state/player_name.h"
 #include "state/pref_keys.h"
+#include "state/rider_names.h"
 #include "ui/rider_portrait.h"
 
 namespace {
@@ -26,12 +27,6 @@ constexpr int kShortestDelay = 2, kLongestDelay = 7;
 
 void show(eng::GameObject* o, bool on) {
   if (o) o->set_active(on);
-}
-
-std::string trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
 // The other slots in the scene that have drawn already.
@@ -115,15 +110,16 @@ void OnlinePlayerDetails::GenerateRandomProfilePics() {
 }
 
 void OnlinePlayerDetails::read_names(const std::string& text) {
-  std::istringstream nameReader(text);
-  std::string line;
-  size_t read = 0;
-  while (std::getline(nameReader, line)) {
-    line = trimmed(line);
-    if (line.empty()) continue;
-    ++read;
-    if (opponentNamesList.size() < read) opponentNamesList.push_back(line);
-  }
+  // The names text gets the checks of the content file it is: a line that is not a name is
+  // left out, with one line saying which and why (once per run, though every slot reads it).
+  static std::set<std::string> reported;
+  std::vector<std::string> problems;
+  const std::string file = ContentLoader::path_in(ContentLoader::content_dir(), RiderNames::kFile);
+  const RiderNames names = RiderNames::read(file, text, problems);
+  for (const std::string& p : problems)
+    if (reported.insert(p).second) eng::error_log(p);
+  for (size_t k = 0; k < names.names.size(); ++k)
+    if (opponentNamesList.size() <= k) opponentNamesList.push_back(names.names[k]);
 }
 
 void OnlinePlayerDetails::GenerateRandomProfileNames() {

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "services/remote_keys.h"
+#include "state/content_loader.h"
+#include "state/content_reader.h"
 
 namespace {
 constexpr const char* kObjectName = "RemoteConfig";
@@ -53,9 +55,17 @@ bool RemoteConfig::FetchDataAsync() {
   }
   std::stringstream ss;
   ss << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    eng::debug_log("Fetch encountered an error.");
+  // The switches file gets the checks of every content file, and the same one line naming
+  // the file and what is wrong; the switches in force stay as they were.
+  auto parsed = ContentLoader::parse_json(path, ss.str());
+  if (!parsed) {
+    eng::error_log(parsed.error());
+    return false;
+  }
+  const nlohmann::json& j = parsed.value();
+  if (!j.is_object()) {
+    eng::error_log(ContentReader::error_line(
+        path, "", "must be an object of switches, not " + std::string(j.type_name())));
     return false;
   }
   active_.clear();

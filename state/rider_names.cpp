@@ -1,5 +1,8 @@
 #include "state/rider_names.h"
 
+#include <engine/utf8.h>
+
+#include <algorithm>
 #include <sstream>
 
 #include "state/content_loader.h"
@@ -26,24 +29,40 @@ ContentResult<RiderNames> RiderNames::load(const std::string& dir) {
   return parse(file, text.value());
 }
 
-ContentResult<RiderNames> RiderNames::parse(const std::string& file, const std::string& text) {
+RiderNames RiderNames::read(const std::string& file, const std::string& text,
+                            std::vector<std::string>& problems) {
   RiderNames out;
   std::istringstream in(text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     std::string name = trimmed(line);
     if (name.empty()) continue;
-    std::string where = "line " + std::to_string(number);
-    if (name.size() > kMaxNameLength)
-      return ContentResult<RiderNames>::failure(ContentReader::error_line(
-          file, where,
-          "\"" + name + "\" is longer than " + std::to_string(kMaxNameLength) + " characters"));
-    for (unsigned char c : name)
-      if (c < 0x20)
-        return ContentResult<RiderNames>::failure(
-            ContentReader::error_line(file, where, "holds a control character"));
+    const std::string where = "line " + std::to_string(number);
+    auto problem = [&](const std::string& what) {
+      problems.push_back(ContentReader::error_line(file, where, what));
+    };
+    if (!eng::utf8_valid(name)) {
+      problem("is not UTF-8 text");
+      continue;
+    }
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
+      problem("holds a control character");
+      continue;
+    }
+    if (eng::utf8_length(name) > kMaxNameLength) {
+      problem("\"" + name + "\" is longer than " + std::to_string(kMaxNameLength) + " characters");
+      continue;
+    }
     out.names.push_back(std::move(name));
   }
+  return out;
+}
+
+ContentResult<RiderNames> RiderNames::parse(const std::string& file, const std::string& text) {
+  std::vector<std::string> problems;
+  RiderNames out = read(file, text, problems);
+  if (!problems.empty()) return ContentResult<RiderNames>::failure(problems.front());
   if (out.names.size() < kMinNames)
     return ContentResult<RiderNames>::failure(ContentReader::error_line(
         file, "",

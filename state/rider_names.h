@@ -20,4 +20,9 @@ struct RiderNames {
   static ContentResult<RiderNames> load(const std::string& dir);
   /// Checks names given as text; `file` names it in the error line ("<file>: line 7: ...").
   static ContentResult<RiderNames> parse(const std::string& file, const std::string& text);
+  /// The same checks, line by line: the names of the good lines, and one error line for each
+  /// line that is not a name (not UTF-8, a control character, too long). The count of names
+  /// is not checked.
+  static RiderNames read(const std::string& file, const std::string& text,
+                         std::vector<std::string>& problems);
 };

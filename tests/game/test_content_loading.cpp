@@ -265,6 +265,39 @@ TEST(RaceDefaultsTest, BadValuesGiveOneLine) {
   }
 }
 
+// Names are text: a line that is not UTF-8 or holds a control character is named, and the
+// length limit counts characters, not bytes.
+TEST(RiderNamesTest, NamesMustBeUtf8AndTheirLengthCountsCharacters) {
+  const std::string five = "Ana\nBo\nCy\nDee\n";
+  std::string accented;  // 20 characters, 40 bytes
+  for (int k = 0; k < 20; ++k) accented += "\xC3\xA9";
+  struct Case {
+    std::string line;
+    const char* error;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {accented, nullptr},
+      {accented + "e", "is longer than 20 characters"},
+      {"Bad\xFF\xFEName", "ainames.txt: line 5: is not UTF-8 text"},
+      {std::string(300, '\x80'), "ainames.txt: line 5: is not UTF-8 text"},
+      {"Tab\tName", "ainames.txt: line 5: holds a control character"},
+  };
+  for (const Case& c : cases) {
+    auto r = RiderNames::parse("ainames.txt", five + c.line + "\nEli\n");
+    if (!c.error) {
+      ASSERT_TRUE(r) << r.error();
+      EXPECT_EQ(r.value().names[4], c.line);
+      continue;
+    }
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
+    std::vector<std::string> problems;
+    RiderNames kept = RiderNames::read("ainames.txt", five + c.line + "\nEli\n", problems);
+    EXPECT_EQ(kept.names.size(), 5u) << "the other names are kept";
+    EXPECT_EQ(problems.size(), 1u);
+  }
+}
+
 TEST(RiderNamesTest, NamesAreTrimmedAndBadLinesNamed) {
   auto ok = RiderNames::parse("ainames.txt", "Ana\r\n  Bo  \n\nCy\nDee\nEli\n");
   ASSERT_TRUE(ok.ok()) << ok.error();

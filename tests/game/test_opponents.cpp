@@ -169,6 +169,27 @@ TEST_F(OpponentSearchTest, NamesComeFromTheNamesTextAndASlotKeepsItsFirstName) {
   for (size_t k = 0; k < first.size(); ++k) EXPECT_EQ(slots()[k]->name, first[k]) << k;
 }
 
+// The names text gets a content file's checks: lines that are not names are left out and named
+// in one line each.
+TEST_F(OpponentSearchTest, LinesOfTheNamesTextThatAreNotNamesAreLeftOutAndNamed) {
+  MenuResources::override_text(
+      page_names::ainames, "Ash\n\xFF\xFE\x80\nBell\x07\n" + std::string(40, 'z') + "\nCedar\n");
+  testing::internal::CaptureStderr();
+  open_search("SixPlayersButton");
+  double connected = 0;
+  run_to_completion(connected);
+  const std::string err = testing::internal::GetCapturedStderr();
+  LevelSelection::_instance->cancel_invoke();
+  for (OnlinePlayerDetails* s : slots())
+    EXPECT_TRUE(s->name == "Ash" || s->name == "Cedar") << s->name;
+  for (const char* why :
+       {"line 2: is not UTF-8 text", "line 3: holds a control character", "line 4: \"zzzz"}) {
+    const size_t at = err.find(why);
+    EXPECT_NE(at, std::string::npos) << why << "\n" << err;
+    EXPECT_EQ(err.find(why, at + 1), std::string::npos) << "said once: " << why;
+  }
+}
+
 TEST_F(OpponentSearchTest, AnOpponentNeverTakesThePlayersNameWhileAnotherIsLeft) {
   MenuResources::override_text(page_names::ainames, "Ace\nBo\n");
   playername.set("Ace");

@@ -1,4 +1,5 @@
 // Analytics events as JSON lines, event-name building, and the remote switches.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -88,6 +89,21 @@ TEST_F(RemoteConfigTest, FetchActivatesAndAMalformedFileKeepsThePreviousValues) 
   std::ofstream(file_) << "{ not json";
   EXPECT_FALSE(rc.FetchDataAsync());
   EXPECT_TRUE(rc.GetBool(remote_keys::vako_int_ad_lvl)) << "the previous values stay";
+}
+
+// A bad switches file says which file and what is wrong in one line, like every content file.
+TEST_F(RemoteConfigTest, AMalformedFileIsNamedWithItsProblemInOneLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{ not json", "invalid JSON"}, {"[1, 2]", "must be an object"}, {"", "invalid JSON"}};
+  for (const auto& [text, why] : cases) {
+    RemoteConfig& rc = config(text);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(rc.FetchDataAsync()) << text;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(file_.string() + ": "), std::string::npos) << err;
+    EXPECT_NE(err.find(why), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
 }
 
 TEST_F(RemoteConfigTest, OneObjectSurvivesSceneLoads) {
