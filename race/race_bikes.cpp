@@ -16,6 +16,8 @@ namespace {
 constexpr float kBadgeHeight = 2.9f;  // above the chassis, world units
 constexpr float kNameHeight = 1.85f;
 constexpr float kNameSize = 0.34f;
+// A rider one lane (2 units) further back has its name 0.5 units higher.
+constexpr float kNameRisePerDepth = 0.25f;
 }  // namespace
 
 void RaceBikes::add_racer_parts(eng::GameObject* bike) {
@@ -30,7 +32,9 @@ void RaceBikes::add_racer_parts(eng::GameObject* bike) {
 
   eng::GameObject* label = eng::GameObject::create(std::string(race_names::meshText), bike);
   label->layer = bike->layer;
-  label->add_component<UprightMarker>().offset = {0, kNameHeight, 0};
+  auto& marker = label->add_component<UprightMarker>();
+  marker.offset = {0, kNameHeight, 0};
+  marker.risePerDepth = kNameRisePerDepth;
   auto& text = label->add_component<eng::TextLabel3D>();
   text.size = kNameSize;
   record.meshText = &text;

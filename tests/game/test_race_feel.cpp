@@ -3,6 +3,11 @@
 #include <engine/object.h>
 #include <engine/rigidbody2d.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "bike/particle_emitter.h"
 #include "race/speed_cue.h"
 #include "race_finish_fixture.h"
@@ -40,6 +45,23 @@ TEST_F(RaceFeel, WindLinesAndDustGrowWithSpeedAndTheLinesGoAtTheFinish) {
   run_game(3);
   EXPECT_LT(cue->strength(), 0.01f);
   EXPECT_FALSE(object("windLines")->active_in_hierarchy());
+}
+
+// On the grid six riders stand side by side in depth; their names rise with the depth, so
+// each stands clear of the one in front instead of piling into one line.
+TEST_F(RaceFeel, NamesOfRidersFurtherBackRideHigher) {
+  start_race(6, 3, true, /*run_countdown=*/false);
+  frames(2);
+  std::vector<std::pair<float, float>> depth_and_height;
+  for (eng::GameObject* bike : racers()) {
+    eng::GameObject* label = bike->find_descendant(std::string(race_names::meshText));
+    ASSERT_NE(label, nullptr);
+    const eng::Vec3 b = bike->transform().position(), l = label->transform().position();
+    depth_and_height.push_back({b.z, l.y - b.y});
+  }
+  std::sort(depth_and_height.begin(), depth_and_height.end());
+  for (size_t i = 1; i < depth_and_height.size(); ++i)
+    EXPECT_GT(depth_and_height[i].second, depth_and_height[i - 1].second + 0.3f) << i;
 }
 
 }  // namespace
