@@ -96,13 +96,18 @@ GameObject* banner(GameObject* canvas, std::string_view name, bool big) {
                                  Color::hex(0xff8a1f), 10, false);
   ui::image_of(b)->gradient_bottom = Color::hex(0xd2461a);
   if (big) {
-    ui::make_sprite(b, s(name) + "Art", ui::at(Align::top, {0, -46}, {400, 200}), eng::Sprite{});
-    ui::make_text(b, s(name) + "Headline", "", 30, ui::at(Align::bottom, {0, 86}, {420, 40}),
-                  ui::theme().text, Align::center, true);
-    ui::make_text(b, s(name) + "Line", "", 22, ui::at(Align::bottom, {0, 40}, {420, 40}),
-                  Color::hex(0xfff1dc), Align::center, false);
+    // The medium rectangle: a picture over two lines, each sized to the banner.
+    ui::make_sprite(b, s(name) + "Art", ui::fill(eng::Padding{16, 16, 14, 92}), eng::Sprite{});
+    GameObject* h =
+        ui::make_text(b, s(name) + "Headline", "", 22, ui::fill(eng::Padding{10, 10, 162, 46}),
+                      ui::theme().text, Align::center, true);
+    ui::text_of(h)->shrink_to_fit = true;
+    GameObject* l =
+        ui::make_text(b, s(name) + "Line", "", 17, ui::fill(eng::Padding{10, 10, 206, 12}),
+                      Color::hex(0xfff1dc), Align::center, false);
+    ui::text_of(l)->shrink_to_fit = true;
   } else {
-    ui::make_sprite(b, s(name) + "Art", ui::at(Align::left, {10, 0}, {90, 56}), eng::Sprite{});
+    ui::make_sprite(b, s(name) + "Art", ui::at(Align::left, {8, 0}, {70, 42}), eng::Sprite{});
     GameObject* t =
         ui::make_text(b, s(name) + "Headline", "", 24, ui::fill(eng::Padding{108, 8, 8, 12}),
                       ui::theme().text, Align::left, true);

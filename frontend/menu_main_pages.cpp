@@ -17,6 +17,7 @@
 #include "rewards/reward_names.h"
 #include "rewards/reward_screens.h"
 #include "rewards/reward_sounds.h"
+#include "services/big_banner_slot.h"
 #include "ui/menu_art.h"
 #include "ui/menu_widgets.h"
 #include "ui/ping_pong.h"
@@ -168,6 +169,7 @@ void build_exit_panel(GameObject* canvas, Menu& menu) {
   menu_widgets::big_button(card, s(mn::ExitYesButton), "YES", menu_art::check_icon(),
                            ui::at(Align::bottom, {140, 30}, {230, 84}), ButtonStyle::danger,
                            [m] { m->ExitYesButton(); });
+  add_big_banner_slot(panel, BigBannerPanel::exit);
   panel->set_active(false);
 }
 

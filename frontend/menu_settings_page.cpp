@@ -12,6 +12,7 @@
 #include "frontend/settings.h"
 #include "frontend/settings_qzr.h"
 #include "frontend/ui_slider.h"
+#include "services/big_banner_slot.h"
 #include "ui/menu_art.h"
 #include "ui/menu_widgets.h"
 
@@ -99,6 +100,7 @@ void build_settings_page(GameObject* canvas, Menu& menu) {
   menu_widgets::big_button(card, s(mn::SettingsBackButton), "BACK", menu_art::back_icon(),
                            ui::at(Align::bottom, {0, -44}, {250, 84}), ButtonStyle::primary,
                            [m] { m->SettingsBackButton(); });
+  add_big_banner_slot(page, BigBannerPanel::settings);
   page->set_active(false);
 }
 

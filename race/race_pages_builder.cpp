@@ -9,6 +9,7 @@
 #include "race/game_manager.h"
 #include "race/loading_spinner.h"
 #include "race/results_page_builder.h"
+#include "services/big_banner_slot.h"
 #include "ui/bike_art.h"
 #include "ui/cross_fade.h"
 #include "ui/menu_art.h"
@@ -49,6 +50,7 @@ void spinner(GameObject* parent, Vec2 at) {
 
 void build_pause_panel(GameObject* page) {
   ui::make_overlay(page, "Dimmer", Color::hex(0x05080d, 0.74f));
+  add_big_banner_slot(page, BigBannerPanel::pause);
   GameObject* c = ui::make_panel(page, "pauseCard", ui::centered(kPauseCardSize),
                                  Color::hex(0x263750), 30, true);
   ui::image_of(c)->gradient_bottom = Color::hex(0x17212f);

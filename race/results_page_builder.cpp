@@ -10,6 +10,7 @@
 #include "race/level_fail.h"
 #include "race/race_sounds.h"
 #include "rewards/ad_requests.h"
+#include "services/big_banner_slot.h"
 #include "state/bike_table.h"
 #include "ui/bike_art.h"
 #include "ui/menu_art.h"
@@ -131,12 +132,14 @@ void headings(GameObject* card_obj, LevelComplete& page) {
                   false);
   ui::make_sprite(win, "WinArt", ui::centered(kArtSize, art_at), results_art::trophy_podium());
   page.levelcompleteImg = win;
+  add_big_banner_slot(win, BigBannerPanel::complete);
 
   GameObject* loss = banner(card_obj, finish_names::levelFailedImg, finish_names::LossTitle,
                             Color::hex(0xf0605f), Color::hex(0xb8282e), ui::theme().text);
   ui::make_sprite(loss, "LossArt", ui::centered(kArtSize, art_at), results_art::fallen_flag());
   fail_view(loss);
   page.levelFailedImg = loss;
+  add_big_banner_slot(loss, BigBannerPanel::fail);
 }
 
 void reward_box(GameObject* card_obj, LevelComplete& page) {

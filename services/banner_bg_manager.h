@@ -6,8 +6,9 @@
 // frames.
 //
 // Sizes are density-independent units as a phone counts them: small frame 320 × 55, big frame
-// 300 × 255, adaptive frame the screen's width × 35. One unit is kUnitsPerDp canvas units (a
-// 720-unit-tall canvas stands for a 480-unit-tall phone held sideways).
+// 300 × 255, adaptive frame the screen's width × 35. One unit is kUnitsPerDp canvas units: the
+// 1280 × 720 canvas counts as a screen of that many units, so a big banner in a corner leaves
+// a centred dialog free.
 #include <engine/component.h>
 #include <engine/math.h>
 
@@ -21,7 +22,7 @@ enum class AdPosition;
 class BannerBgManager : public eng::Component {
  public:
   enum class Frame { small = 0, adaptive = 1, big = 2 };
-  static constexpr float kUnitsPerDp = 1.5f;
+  static constexpr float kUnitsPerDp = 1.0f;
   static constexpr eng::Vec2 kSmallFrame{320, 55};
   static constexpr eng::Vec2 kBigFrame{300, 255};
   static constexpr float kAdaptiveHeight = 35;
