@@ -106,6 +106,8 @@ void build_reward_column(GameObject* page) {
   auto& badges = column->add_component<RewardBadges>();
   badges.daily = reward_button(column, rn::DailyRewardButton, reward_art::gift_icon(), "DAILY")
                      ->child(s(rn::Badge));
+  badges.wheel = reward_button(column, rn::SpinWheelButton, reward_art::wheel_icon(), "SPIN")
+                     ->child(s(rn::Badge));
 }
 
 }  // namespace
@@ -145,12 +147,18 @@ void build_main_menu_page(GameObject* canvas, Menu& menu) {
 
 void build_reward_screens(GameObject* canvas, Menu& menu) {
   namespace rn = reward_names;
-  (void)canvas;
   GameObject* page = menu.MainMenu;
   GameObject* column = page ? page->child(s(mn::RewardButtons)) : nullptr;
   if (!column) return;
   GameObject* daily = column->child(s(rn::DailyRewardButton));
   opens(daily, reward_screens::build_daily_reward(page, daily));
+  // The wheel is a page of its own in place of the main menu.
+  GameObject* wheel = reward_screens::build_spin_wheel(canvas, page);
+  ui::on_click(column->child(s(rn::SpinWheelButton)), [wheel, page] {
+    reward_sounds::button_click();
+    page->set_active(false);
+    wheel->set_active(true);
+  });
 }
 
 void build_exit_panel(GameObject* canvas, Menu& menu) {

@@ -1,6 +1,7 @@
 #include "rewards/ad_requests.h"
 
 #include <engine/log.h>
+#include <engine/platform.h>
 
 #include <string>
 
@@ -11,6 +12,14 @@ namespace ad_requests {
 
 void ShowInterstitial() {
   if (AdsManager::Instance) AdsManager::Instance->ShowInterstialAds();
+}
+
+bool RewardedReady() {
+  // What ShowRewardedAds needs to play one: ads on, the last load fine, a connection, and no
+  // other video running.
+  return AdsManager::Instance && AdsManager::Instance->adsEnabled &&
+         AdsManager::Instance->Isloadrewarded && eng::platform::internet_reachable() &&
+         !AdsManager::Instance->busy();
 }
 
 void ShowRewarded(int reward_id) {

@@ -10,6 +10,9 @@ namespace ad_requests {
 /// Reward number of the rewarded video that doubles a race's reward.
 inline constexpr int kDoubleRaceReward = 3;
 
+/// True when a rewarded video is ready to play (false without an ad facade), so a video
+/// button can tell the player when none is.
+bool RewardedReady();
 /// Asks the ad facade for an interstitial; nothing without a facade.
 void ShowInterstitial();
 /// Asks the ad facade for a rewarded video paying reward `reward_id` (RewardManager numbers)

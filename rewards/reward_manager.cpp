@@ -10,6 +10,7 @@
 #include "frontend/level_selection.h"
 #include "frontend/mode_selection.h"
 #include "race/level_complete.h"
+#include "rewards/spin_wheel_manager.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
 
@@ -63,7 +64,10 @@ void RewardManager::Pay(int rewardId) {
       pref_keys::lotteryavailabe.set(pref_keys::lotteryavailabe.get() + 1);
       break;
     case kWheelSpin:
-      pref_keys::spinavailabe.set(pref_keys::spinavailabe.get() + 1);
+      if (SpinWheelManager::Instance && SpinWheelManager::Instance->is_active_and_enabled())
+        SpinWheelManager::Instance->WatchAdSpin();
+      else
+        pref_keys::spinavailabe.set(pref_keys::spinavailabe.get() + 1);
       break;
     default:
       eng::debug_log("rewarded video: reward " + std::to_string(rewardId) + " pays nothing");

@@ -10,4 +10,7 @@ namespace reward_screens {
 /// a reward is waiting); returns the calendar panel.
 eng::GameObject* build_daily_reward(eng::GameObject* page, eng::GameObject* menu_button);
 
+/// The prize wheel's page (hidden) under `canvas`; `menus` is the page it replaces while shown.
+eng::GameObject* build_spin_wheel(eng::GameObject* canvas, eng::GameObject* menus);
+
 }  // namespace reward_screens

@@ -166,6 +166,11 @@ inline constexpr IntKey spinavailabe{"spinavailabe", 0};
 inline constexpr IntKey SpinTutorial{"SpinTutorial", 0};
 inline constexpr IntKey cardavailble{"cardavailble", 0};
 inline constexpr IntKey lotteryavailabe{"lotteryavailabe", 0};
+/// The last five prizes of the wheel, the card lottery and the slot lottery, newest first,
+/// separated by '|' (shown on each screen).
+inline constexpr StringKey WheelHistory{"WheelHistory", ""};
+inline constexpr StringKey CardHistory{"CardHistory", ""};
+inline constexpr StringKey SlotHistory{"SlotHistory", ""};
 
 // --- Sound settings ------------------------------------------------------------------------
 
