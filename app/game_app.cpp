@@ -20,6 +20,9 @@
 
 int run_dirtline(int argc, char** argv) {
   CLI::App app{"Dirtline: side-view motorbike racing and stunts"};
+  app.get_formatter()->column_width(44);  // every option and its values fit the first column
+  app.set_version_flag("--version", std::string("dirtline ") + DIRTLINE_VERSION,
+                       "Print the version and exit");
   eng::EngineOptions eo;
   LaunchOptions& lo = LaunchOptions::get();
   uint64_t seed = 0;
@@ -96,6 +99,10 @@ int run_dirtline(int argc, char** argv) {
     }
     first = lo.scene;
   }
+  // Which program ran on which content, for reports from installed copies.
+  eng::Automation::add_report_section("program", [] {
+    return nlohmann::json{{"version", DIRTLINE_VERSION}, {"content", ContentLoader::content_dir()}};
+  });
   eng::SceneManager::load(first);
   eng::SceneManager::process_pending();
   std::string reason = engine.run();

@@ -20,10 +20,23 @@ std::string& chosen_dir() {
 
 void ContentLoader::set_content_dir(const std::string& dir) { chosen_dir() = dir; }
 
+std::string ContentLoader::installed_content_dir() {
+  static const std::string dir = [] {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return std::string();
+    const std::filesystem::path share = exe.parent_path().parent_path() / "share" / "dirtline";
+    return std::filesystem::is_regular_file(share / "bikes.json", ec) ? share.string()
+                                                                      : std::string();
+  }();
+  return dir;
+}
+
 std::string ContentLoader::content_dir() {
   if (!chosen_dir().empty()) return chosen_dir();
   const char* env = std::getenv("DIRTLINE_CONTENT");
   if (env && *env) return env;
+  if (std::string installed = installed_content_dir(); !installed.empty()) return installed;
   return DIRTLINE_CONTENT_DIR;
 }
 

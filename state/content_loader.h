@@ -1,7 +1,8 @@
 #pragma once
 // ContentLoader: where the game's data files live and how one is read. The content folder is
-// the one `--content DIR` names, else the environment variable DIRTLINE_CONTENT, else the one
-// the build names (DIRTLINE_CONTENT_DIR). Files are JSON with // and /* */ comments allowed.
+// the one `--content DIR` names, else the environment variable DIRTLINE_CONTENT, else the
+// installed one beside the program (PREFIX/share/dirtline for PREFIX/bin/dirtline), else the
+// one the build names (DIRTLINE_CONTENT_DIR). Files are JSON with // and /* */ comments allowed.
 //
 // Nothing here throws: a file that is missing, unreadable or not valid JSON gives an error
 // result whose line names the file and the problem.
@@ -14,8 +15,11 @@
 class ContentLoader {
  public:
   /// The content folder: the one set_content_dir() named, else $DIRTLINE_CONTENT when set and
-  /// not empty, else the build's folder.
+  /// not empty, else the installed folder, else the build's folder.
   static std::string content_dir();
+  /// PREFIX/share/dirtline when the running program is PREFIX/bin/dirtline and that folder
+  /// holds the game's content; "" otherwise (a program run from its build folder).
+  static std::string installed_content_dir();
   /// Reads the content from `dir` from now on (`--content`); "" goes back to the default.
   static void set_content_dir(const std::string& dir);
   /// `dir` + "/" + `relative`.
