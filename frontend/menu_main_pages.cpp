@@ -108,6 +108,8 @@ void build_reward_column(GameObject* page) {
                      ->child(s(rn::Badge));
   badges.wheel = reward_button(column, rn::SpinWheelButton, reward_art::wheel_icon(), "SPIN")
                      ->child(s(rn::Badge));
+  badges.cards = reward_button(column, rn::CardLotteryButton, reward_art::cards_icon(), "CARDS")
+                     ->child(s(rn::Badge));
 }
 
 }  // namespace
@@ -159,6 +161,7 @@ void build_reward_screens(GameObject* canvas, Menu& menu) {
     page->set_active(false);
     wheel->set_active(true);
   });
+  opens(column->child(s(rn::CardLotteryButton)), reward_screens::build_card_lottery(canvas));
 }
 
 void build_exit_panel(GameObject* canvas, Menu& menu) {

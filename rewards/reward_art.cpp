@@ -140,26 +140,38 @@ eng::Sprite trophy_icon() {
   });
 }
 
+void draw_card_back(const Pen& p, float w, Color body, Color lattice) {
+  round_rect(p, -w, -1, w, 1, 0.1f, Color::hex(0xffffff));
+  round_rect(p, -w + 0.06f, -0.94f, w - 0.06f, 0.94f, 0.07f, body);
+  // A diamond lattice.
+  for (int i = -4; i <= 4; ++i)
+    for (int j = -7; j <= 7; ++j) {
+      const float x = static_cast<float>(i) * 0.16f + (j % 2 ? 0.08f : 0.0f);
+      const float y = static_cast<float>(j) * 0.12f;
+      if (std::fabs(x) > w - 0.16f || std::fabs(y) > 0.84f) continue;
+      p.poly({{x, y + 0.05f}, {x + 0.05f, y}, {x, y - 0.05f}, {x - 0.05f, y}}, lattice);
+    }
+  p.disc({0, 0}, 0.3f, Color::hex(0xffffff), 24);
+  p.disc({0, 0}, 0.24f, Color::hex(0xffc93c), 24);
+  p.text({0, 0}, "?", 0.34f, Color::hex(0x7a2a12));
+}
+
 eng::Sprite card_back() {
   return sprite(
       "card_back",
       [](DrawList& dl, Rect px, Color tint) {
-        const Pen p = tall_pen(dl, px, tint);
-        const float w = std::min(0.7f, px.w / px.h);
-        round_rect(p, -w, -1, w, 1, 0.1f, Color::hex(0xffffff));
-        round_rect(p, -w + 0.06f, -0.94f, w - 0.06f, 0.94f, 0.07f, Color::hex(0xd6402f));
-        // A diamond lattice.
-        for (int i = -4; i <= 4; ++i)
-          for (int j = -7; j <= 7; ++j) {
-            const float x = static_cast<float>(i) * 0.16f + (j % 2 ? 0.08f : 0.0f);
-            const float y = static_cast<float>(j) * 0.12f;
-            if (std::fabs(x) > w - 0.16f || std::fabs(y) > 0.84f) continue;
-            p.poly({{x, y + 0.05f}, {x + 0.05f, y}, {x, y - 0.05f}, {x - 0.05f, y}},
-                   Color::hex(0xf27a5e));
-          }
-        p.disc({0, 0}, 0.3f, Color::hex(0xffffff), 24);
-        p.disc({0, 0}, 0.24f, Color::hex(0xffc93c), 24);
-        p.text({0, 0}, "?", 0.34f, Color::hex(0x7a2a12));
+        draw_card_back(tall_pen(dl, px, tint), std::min(0.7f, px.w / px.h), Color::hex(0xd6402f),
+                       Color::hex(0xf27a5e));
+      },
+      0.7f);
+}
+
+eng::Sprite card_back_bright() {
+  return sprite(
+      "card_back_bright",
+      [](DrawList& dl, Rect px, Color tint) {
+        draw_card_back(tall_pen(dl, px, tint), std::min(0.7f, px.w / px.h), Color::hex(0xff6a3d),
+                       Color::hex(0xffc4a8));
       },
       0.7f);
 }

@@ -17,6 +17,8 @@ eng::Sprite slot_icon();
 eng::Sprite trophy_icon();
 /// The back of a lottery card (aspect 0.7).
 eng::Sprite card_back();
+/// The back of a card while it shuffles (brighter, aspect 0.7).
+eng::Sprite card_back_bright();
 /// The face of a lottery card showing `caption` under a coin pile or a star (aspect 0.7).
 eng::Sprite card_face(const std::string& caption, bool coins, eng::Color band);
 /// A prize card of the slot strip: `caption` (an amount) on a coloured card (aspect 0.8).

@@ -10,6 +10,7 @@
 #include "frontend/level_selection.h"
 #include "frontend/mode_selection.h"
 #include "race/level_complete.h"
+#include "rewards/card_deck_lottery.h"
 #include "rewards/spin_wheel_manager.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
@@ -58,7 +59,10 @@ void RewardManager::Pay(int rewardId) {
       break;
     // A play, ticket or spin won while its screen is closed is kept for when it opens.
     case kCardPlay:
-      pref_keys::cardavailble.set(pref_keys::cardavailble.get() + 1);
+      if (CardDeckLottery::Instance && CardDeckLottery::Instance->is_active_and_enabled())
+        CardDeckLottery::Instance->GetSpinFree();
+      else
+        pref_keys::cardavailble.set(pref_keys::cardavailble.get() + 1);
       break;
     case kLotteryTicket:
       pref_keys::lotteryavailabe.set(pref_keys::lotteryavailabe.get() + 1);

@@ -13,4 +13,7 @@ eng::GameObject* build_daily_reward(eng::GameObject* page, eng::GameObject* menu
 /// The prize wheel's page (hidden) under `canvas`; `menus` is the page it replaces while shown.
 eng::GameObject* build_spin_wheel(eng::GameObject* canvas, eng::GameObject* menus);
 
+/// The card lottery's panel (hidden) over `canvas`.
+eng::GameObject* build_card_lottery(eng::GameObject* canvas);
+
 }  // namespace reward_screens
