@@ -9,6 +9,7 @@
 #include <engine/world.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "services/ads_manager.h"
 #include "state/content_loader.h"
 #include "state/launch_options.h"
+#include "state/pref_keys.h"
 
 int run_dirtline(int argc, char** argv) {
   CLI::App app{"Dirtline: side-view motorbike racing and stunts"};
@@ -53,6 +55,15 @@ int run_dirtline(int argc, char** argv) {
   std::string content;
   app.add_option("--content", content, "Read the levels, bikes and other data from this folder")
       ->check(CLI::ExistingDirectory);
+  auto* cap_opt =
+      app.add_option("--frame-cap", eo.frame_cap,
+                     "At most N frames a second in the window (0: none, every frame drawn; "
+                     "default: the display's refresh rate, or the stored FrameCap)")
+          ->check(CLI::Range(0, 1000));
+  bool frame_stats = false;
+  app.add_flag("--frame-stats", frame_stats,
+               "At exit, print the frame rate, frame times and time to the first frame to "
+               "stderr");
   std::string script, report;
   app.add_option("--script", script, "Play the game from a script file (see README)")
       ->check(CLI::ExistingFile);
@@ -78,11 +89,13 @@ int run_dirtline(int argc, char** argv) {
   AdsManager::adsOffForRun = !ads;
   if (!content.empty()) ContentLoader::set_content_dir(content);
   eng::platform::set_clock_offset(std::chrono::seconds(std::llround(clock_offset)));
+  eo.frame_stats = frame_stats;
 
   eng::log_open();
   eng::PrefStore& store = eng::prefs();
   store.open(eo.prefs_path.empty() ? eng::default_prefs_path() : eo.prefs_path);
   if (*prefs_cmd) return eng::prefs_command(store, prefs_args, std::cout, std::cerr);
+  if (!*cap_opt) eo.frame_cap = std::min(pref_keys::FrameCap.get(), 1000);
 
   eng::Engine& engine = eng::Engine::get();
   engine.init(eo);
@@ -112,6 +125,7 @@ int run_dirtline(int argc, char** argv) {
     std::cout << eng::Automation::report().dump(2, ' ', false,
                                                 nlohmann::json::error_handler_t::replace)
               << std::endl;
+  if (frame_stats) std::cerr << "frame stats: " << engine.frame_stats().line() << std::endl;
   engine.shutdown();
   store.close();
   return reason == "script_failed" ? 1 : 0;

@@ -186,6 +186,12 @@ inline constexpr IntKey skey{"skey", 1};
 inline constexpr IntKey Hintkey{"Hintkey", 1};
 inline constexpr IntKey NotifKey{"NotifKey", 1};
 
+// --- Display -------------------------------------------------------------------------------
+
+/// The desktop window's frame cap in frames a second: 0 none, absent (or below 0) the
+/// display's refresh rate. `--frame-cap` overrides it for one run.
+inline constexpr IntKey FrameCap{"FrameCap", -1};
+
 // --- Services ------------------------------------------------------------------------------
 
 /// "true" once a games-service sign-in has succeeded; its reader's default is "false".

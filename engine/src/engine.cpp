@@ -1,14 +1,35 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/log.h"
+#include "engine/physics_world.h"
 #include "engine/random.h"
+#include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/world.h"
 
 namespace eng {
+
+namespace {
+// Seconds without input before a screen where nothing physical moves counts as calm.
+constexpr double kCalmAfterSeconds = 2.0;
+// The program's start, as near as a static initializer gets (first-frame figures).
+const std::chrono::steady_clock::time_point g_program_start = std::chrono::steady_clock::now();
+}  // namespace
+
+std::string FrameStats::line() const {
+  char buf[200];
+  std::snprintf(buf, sizeof buf,
+                "frames %lld (%lld drawn) in %.2f s: %.1f fps, median %.2f ms, p99 %.2f ms, "
+                "overdraw %.2f, first frame %.0f ms",
+                frames, presented, seconds, seconds > 0 ? frames / seconds : 0.0, median_ms, p99_ms,
+                overdraw, first_frame_ms);
+  return buf;
+}
 
 Time& time() {
   static Time t;
@@ -34,10 +55,10 @@ void Engine::init(const EngineOptions& options) {
   exit_reason_.clear();
   accumulator_ = 0;
   time() = Time{};
-  uint64_t seed = options_.seeded
-                      ? options_.seed
-                      : static_cast<uint64_t>(
-                            std::chrono::steady_clock::now().time_since_epoch().count());
+  uint64_t seed =
+      options_.seeded
+          ? options_.seed
+          : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   random().seed(seed);
   systems_.clear();
   register_systems(*this);
@@ -98,26 +119,76 @@ void Engine::frame(float real_dt) {
   if (options_.seconds >= 0 && t.time >= options_.seconds - 1e-9 && !quit_) quit("seconds");
 }
 
+void Engine::note_present() {
+  ++stats_.presented;
+  if (stats_.first_frame_ms >= 0) return;
+  stats_.first_frame_ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_program_start)
+          .count();
+}
+
+double Engine::frame_period() const {
+  const Renderer* r = Renderer::get();
+  const bool window = r && r->window();
+  double period = 0;
+  if (options_.frame_cap > 0) {
+    period = 1.0 / options_.frame_cap;
+  } else if (options_.frame_cap < 0) {
+    // A display that waits for its refresh paces the frames itself; one that does not (or
+    // a run whose window failed to open) is held to the refresh rate, or 60 without one.
+    const int hz = window ? r->refresh_rate() : 0;
+    if (!window || !r->vsynced()) period = 1.0 / (hz > 0 ? hz : 60);
+  }
+  // A screen that stands still, or that nobody has touched for a while and where nothing
+  // physical moves (a menu with drifting clouds), is drawn at the still-screen rate.
+  const PhysicsWorld* physics = PhysicsWorld::get();
+  const bool calm =
+      window && r->idle_seconds() >= kCalmAfterSeconds && physics && !physics->moving();
+  if (options_.frame_cap != 0 && window && (r->still() || calm) && options_.still_fps > 0)
+    period = std::max(period, 1.0 / options_.still_fps);
+  return period;
+}
+
 std::string Engine::run() {
   using clock = std::chrono::steady_clock;
   const float headless_dt = 1.0f / static_cast<float>(options_.fps > 0 ? options_.fps : 60);
-  // With a window the frame rate is paced by vsync; this cap keeps a window-less real-time
-  // run (SDL's dummy video driver) from spinning.
-  const auto min_frame = std::chrono::microseconds(1000000 / 240);
-  auto last = clock::now();
+  stats_.frames = 0;
+  std::vector<float> gaps;  // real seconds between frames (windowed)
+  const auto loop_start = clock::now();
+  auto last = loop_start;
+  // Frames are due one period after the last was due (not after it ended), so a sleep that
+  // wakes late does not slow the average rate.
+  auto due = loop_start;
   while (!quit_) {
     float dt = headless_dt;
     if (!options_.headless) {
+      const double period = frame_period();
       auto now = clock::now();
-      if (now - last < min_frame) {
-        std::this_thread::sleep_for(min_frame - (now - last));
-        now = clock::now();
+      if (period > 0) {
+        due += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(period));
+        if (due > now) {
+          std::this_thread::sleep_until(due);
+          now = clock::now();
+        } else if (now - due > std::chrono::milliseconds(100)) {
+          due = now;  // far behind (a slow frame, a stall): start counting again from now
+        }
+      } else {
+        due = now;
       }
       dt = std::chrono::duration<float>(now - last).count();
       last = now;
+      if (stats_.frames > 0 && gaps.size() < (1u << 22)) gaps.push_back(dt);
       if (dt > 0.1f) dt = 0.1f;  // a stall (drag, breakpoint) is not a time jump
     }
     frame(dt);
+    ++stats_.frames;
+  }
+  stats_.seconds = std::chrono::duration<double>(clock::now() - loop_start).count();
+  if (const Renderer* r = Renderer::get()) stats_.overdraw = r->overdraw();
+  if (!gaps.empty()) {
+    std::sort(gaps.begin(), gaps.end());
+    stats_.median_ms = 1e3 * gaps[gaps.size() / 2];
+    stats_.p99_ms = 1e3 * gaps[std::min(gaps.size() - 1, gaps.size() * 99 / 100)];
   }
   return exit_reason_;
 }

@@ -83,6 +83,12 @@ PhysicsWorld* PhysicsWorld::get() { return g_world; }
 
 b2World& PhysicsWorld::b2_world() { return impl_->world; }
 
+bool PhysicsWorld::moving() const {
+  for (const b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() != b2_staticBody && b->IsEnabled() && b->IsAwake()) return true;
+  return false;
+}
+
 Vec2 PhysicsWorld::gravity() const { return from_b2(impl_->world.GetGravity()); }
 
 void PhysicsWorld::set_gravity(Vec2 g) {

@@ -26,11 +26,30 @@ FramePainter::FramePainter(SDL_Renderer* renderer, FontLibrary& fonts)
   spans_ = software_;
 }
 
+void FramePainter::count_rect(float x0, float y0, float x1, float y1) {
+  x0 = std::max(x0, static_cast<float>(clip_.x));
+  y0 = std::max(y0, static_cast<float>(clip_.y));
+  x1 = std::min(x1, static_cast<float>(clip_.x + clip_.w));
+  y1 = std::min(y1, static_cast<float>(clip_.y + clip_.h));
+  if (x1 > x0 && y1 > y0) filled_ += static_cast<double>(x1 - x0) * (y1 - y0);
+}
+
+void FramePainter::count_batch() {
+  for (size_t i = 0; i + 2 < idx_.size(); i += 3) {
+    const SDL_FPoint a = verts_[idx_[i]].position, b = verts_[idx_[i + 1]].position,
+                     c = verts_[idx_[i + 2]].position;
+    filled_ +=
+        0.5 * std::fabs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+  }
+}
+
 void FramePainter::paint(const RenderFrame& frame) {
+  filled_ = 0;
   SDL_RenderSetClipRect(sdl_, nullptr);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
+  if (counting_) filled_ += static_cast<double>(frame.screen_rect.w) * frame.screen_rect.h;
   for (const RenderPass& pass : frame.passes) {
     SDL_RenderSetClipRect(sdl_, &pass.viewport);
     clip_ = pass.viewport;
@@ -74,6 +93,7 @@ void FramePainter::paint_background(const SDL_Rect& vp, Color c) {
   if (spans_ || !prepared_) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, to_byte(c.r), to_byte(c.g), to_byte(c.b), 255);
+    if (counting_) filled_ += static_cast<double>(vp.w) * vp.h;
     SDL_RenderFillRect(sdl_, &vp);
     return;
   }
@@ -169,6 +189,7 @@ void FramePainter::add_triangles(const DrawList::Impl& m, uint32_t outline) {
 
 void FramePainter::flush_geometry() {
   if (!idx_.empty()) {
+    if (counting_) count_batch();
     SDL_SetRenderDrawBlendMode(sdl_, batch_blended_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), idx_.data(),
                        static_cast<int>(idx_.size()));
@@ -179,6 +200,8 @@ void FramePainter::flush_geometry() {
 
 void FramePainter::flush_rects() {
   if (!rects_.empty()) {
+    if (counting_)
+      for (const SDL_Rect& r : rects_) filled_ += static_cast<double>(r.w) * r.h;
     SDL_SetRenderDrawBlendMode(sdl_, rect_blended_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, rect_color_.r, rect_color_.g, rect_color_.b, rect_color_.a);
     SDL_RenderFillRects(sdl_, rects_.data(), static_cast<int>(rects_.size()));
@@ -219,6 +242,7 @@ void FramePainter::paint_sky(const SDL_Rect& vp, const RenderSettings& s) {
       SDL_Color c = sdl_color(Color::lerp(g.from, g.to, (static_cast<float>(b) + 0.5f) / bands));
       SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
       const SDL_Rect band{vp.x, ya, vp.w, yb - ya};
+      if (counting_) filled_ += static_cast<double>(band.w) * band.h;
       SDL_RenderFillRect(sdl_, &band);
     }
   }
@@ -244,6 +268,7 @@ void FramePainter::paint_text(const TextItem& t) {
   SDL_SetTextureColorMod(e->texture, t.color.r, t.color.g, t.color.b);
   SDL_SetTextureAlphaMod(e->texture, t.color.a);
   const SDL_FRect dst{x, y, w, h};
+  if (counting_) count_rect(x, y, x + w, y + h);
   SDL_RenderCopyF(sdl_, e->texture, nullptr, &dst);
 }
 

@@ -46,6 +46,10 @@ class FramePainter {
   bool spans() const { return spans_; }
   /// Spans (software renderers only) or triangles.
   void set_spans(bool on) { spans_ = on && software_; }
+  /// Pixels the last paint() asked the renderer to fill, counted when counting is on (the
+  /// overdraw of a frame is this over the screen's pixels).
+  double filled_pixels() const { return filled_; }
+  void set_counting(bool on) { counting_ = on; }
 
  private:
   /// Accelerated targets: cuts the list's outlines front to back at the horizon.
@@ -65,8 +69,14 @@ class FramePainter {
     flush_rects();
   }
 
+  /// Adds the clipped area of a pixel-space rectangle or of the current geometry batch.
+  void count_rect(float x0, float y0, float x1, float y1);
+  void count_batch();
+
   SDL_Renderer* sdl_;
   TextCache texts_;
+  bool counting_ = false;
+  double filled_ = 0;
   bool software_ = false;
   bool spans_ = false;
   SDL_Rect clip_{0, 0, 0, 0};

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/log.h"
 #include "engine/object.h"
@@ -53,6 +55,7 @@ bool RenderSystem::open_window() {
 #endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
   video_ = true;
+  last_input_ = SDL_GetPerformanceCounter();
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!driver_chosen && (driver == "offscreen" || driver == "dummy")) {
     SDL_SetError("no display (only SDL's %s video driver started)", driver.c_str());
@@ -77,7 +80,18 @@ bool RenderSystem::open_window() {
             std::to_string(static_cast<int>(size_.y)) + " with the " +
             (info.name ? info.name : "?") + " renderer" + (o.vsync ? ", vsync" : ""));
   painter_ = std::make_unique<FramePainter>(sdl_, fonts_);
+  painter_->set_counting(o.frame_stats);
+  vsync_ =
+      o.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) ? VsyncState::probing : VsyncState::off;
   return true;
+}
+
+int RenderSystem::refresh_rate() const {
+  if (!window_) return 0;
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return std::max(mode.refresh_rate, 0);
 }
 
 void RenderSystem::close_window() {
@@ -146,7 +160,32 @@ void RenderSystem::begin_frame() {
   while (SDL_PollEvent(&e)) handle_event(e);
 }
 
+double RenderSystem::idle_seconds() const {
+  if (!video_) return 0;
+  return static_cast<double>(SDL_GetPerformanceCounter() - last_input_) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 void RenderSystem::handle_event(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      last_input_ = SDL_GetPerformanceCounter();
+      break;
+    default:
+      break;
+  }
   switch (e.type) {
     case SDL_QUIT:
       Engine::get().quit("window_closed");
@@ -156,6 +195,12 @@ void RenderSystem::handle_event(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_RESIZED)
         refresh_size();
+      // Whatever uncovers, resizes or moves the window gets a fresh frame.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+          e.window.event == SDL_WINDOWEVENT_MOVED)
+        redraw_ = true;
       break;
     case SDL_KEYDOWN: {
       if (e.key.repeat) break;
@@ -175,6 +220,7 @@ void RenderSystem::handle_event(const SDL_Event& e) {
 void RenderSystem::scene_unloading() {
   settings_ = RenderSettings{};
   built_frame_ = -1;
+  redraw_ = true;
   frame_.passes.clear();
   cameras_.clear();
   drawables_.clear();
@@ -255,11 +301,115 @@ void RenderSystem::build_frame() {
   built_frame_ = time().frame_count;
 }
 
+namespace {
+
+// Hash mixing of 64-bit words (splitmix64's finalizer).
+uint64_t mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  h ^= h >> 31;
+  h *= 0xbf58476d1ce4e5b9ull;
+  return h ^ (h >> 29);
+}
+
+template <class T>
+uint64_t bytes_hash(const std::vector<T>& v) {
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(T)));
+}
+
+uint64_t color_bits(Color c) {
+  uint64_t h = 0;
+  for (float f : {c.r, c.g, c.b, c.a}) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    h = mix(h, u);
+  }
+  return h;
+}
+
+uint64_t list_hash(const DrawList& list) {
+  const DrawList::Impl& m = list.impl();
+  uint64_t h = mix(bytes_hash(m.vertices), m.items.size());
+  for (const DrawList::Item& it : m.items)
+    h = mix(h, (uint64_t{it.first_outline} << 32) ^ (uint64_t{it.outline_count} << 8) ^
+                   static_cast<uint64_t>(it.text + 1) ^ (it.blended ? 1ull << 63 : 0));
+  for (const Outline& o : m.outlines)
+    h = mix(h, (uint64_t{o.first} << 32) ^ (uint64_t{o.count} << 1) ^ (o.convex ? 1 : 0));
+  for (const TextItem& t : m.texts) {
+    h = mix(h, std::hash<std::string>{}(t.text));
+    uint32_t ax, ay, px;
+    std::memcpy(&ax, &t.anchor.x, 4);
+    std::memcpy(&ay, &t.anchor.y, 4);
+    std::memcpy(&px, &t.pixels, 4);
+    h = mix(h, (uint64_t{ax} << 32) | ay);
+    h = mix(h, (uint64_t{px} << 32) | (uint64_t{t.color.r} << 24) | (uint64_t{t.color.g} << 16) |
+                   (uint64_t{t.color.b} << 8) | t.color.a);
+    h = mix(h, static_cast<uint64_t>(t.align) * 2 + (t.bold ? 1 : 0) + (t.world ? 4 : 0));
+  }
+  return h;
+}
+
+}  // namespace
+
+uint64_t RenderSystem::frame_signature() const {
+  const RenderSettings& s = frame_.settings;
+  uint64_t h = mix(color_bits(s.sky_top), color_bits(s.sky_middle));
+  h = mix(h, color_bits(s.sky_bottom));
+  h = mix(h, (static_cast<uint64_t>(frame_.screen_rect.w) << 32) | frame_.screen_rect.h);
+  for (const RenderPass& p : frame_.passes) {
+    h = mix(h, (static_cast<uint64_t>(p.viewport.x) << 48) ^
+                   (static_cast<uint64_t>(p.viewport.y) << 32) ^
+                   (static_cast<uint64_t>(p.viewport.w) << 16) ^ p.viewport.h);
+    h = mix(h, color_bits(p.background) ^ (p.clear ? 1 : 0) ^ (p.sky ? 2 : 0));
+    if (p.list) h = mix(h, list_hash(*p.list));
+  }
+  if (frame_.screen) h = mix(h, list_hash(*frame_.screen));
+  return h;
+}
+
 void RenderSystem::render() {
   if (!sdl_) return;  // no window: frames are drawn only for screenshots
   build_frame();
+  // A frame that would look exactly like the one on the screen is not drawn again: the menu
+  // standing still costs the building of its lists, not the filling of a million pixels.
+  // Without a frame cap (benchmarks) and while presents are being timed every frame is drawn.
+  const bool may_skip = Engine::get().options().frame_cap != 0 && vsync_ != VsyncState::probing;
+  const uint64_t signature = frame_signature();
+  if (may_skip && !redraw_ && signature == shown_signature_) {
+    ++still_frames_;
+    return;
+  }
+  still_frames_ = 0;
+  redraw_ = false;
+  shown_signature_ = signature;
   painter_->paint(frame_);
+  filled_ += painter_->filled_pixels();
+  ++painted_;
+  present();
+}
+
+void RenderSystem::present() {
   SDL_RenderPresent(sdl_);
+  Engine::get().note_present();
+  if (vsync_ != VsyncState::probing) return;
+  // A display that honours vsync spaces presents a refresh period apart however little the
+  // frame had to draw; Xvfb and some drivers accept the request and return at once.
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (last_present_ != 0)
+    present_gaps_.push_back(static_cast<double>(now - last_present_) /
+                            static_cast<double>(SDL_GetPerformanceFrequency()));
+  last_present_ = now;
+  if (static_cast<int>(present_gaps_.size()) < kVsyncProbeSkip + kVsyncProbeFrames) return;
+  std::vector<double> gaps(present_gaps_.begin() + kVsyncProbeSkip, present_gaps_.end());
+  std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+  const int hz = refresh_rate() > 0 ? refresh_rate() : 60;
+  const bool waits = gaps[gaps.size() / 2] >= 0.75 / hz;
+  vsync_ = waits ? VsyncState::on : VsyncState::off;
+  present_gaps_.clear();
+  debug_log(std::string("Render: presents ") + (waits ? "wait" : "do not wait") +
+            " for the display's refresh (median " +
+            std::to_string(std::lround(gaps[gaps.size() / 2] * 1e3)) + " ms apart); " +
+            (waits ? "vsync paces the frames" : "frames are capped"));
 }
 
 SDL_Surface* RenderSystem::render_offscreen() {
@@ -277,6 +427,7 @@ bool RenderSystem::screenshot(const std::string& path) {
     // The back buffer is undefined after a present, so the frame is drawn again and read.
     if (!frame_current()) build_frame();
     painter_->paint(frame_);
+    redraw_ = true;  // the back buffer now holds this frame, not what the screen shows
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     owned = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,

@@ -40,8 +40,21 @@ class RenderSystem final : public Renderer {
   void set_event_listener(std::function<void(const SDL_Event&)> fn) override;
   void toggle_fullscreen() override;
   bool fullscreen() const override { return fullscreen_; }
+  int refresh_rate() const override;
+  bool vsynced() const override { return vsync_ != VsyncState::off; }
+  bool still() const override { return still_frames_ >= kStillAfter; }
+  double idle_seconds() const override;
+  double overdraw() const override {
+    return painted_ > 0 ? filled_ / painted_ / std::max(1.0f, size_.x * size_.y) : 0.0;
+  }
 
  private:
+  // Unchanged frames in a row before the screen counts as still.
+  static constexpr int kStillAfter = 3;
+  // Presents timed to tell whether the display really waits for its refresh.
+  static constexpr int kVsyncProbeSkip = 5, kVsyncProbeFrames = 30;
+  enum class VsyncState { off, probing, on };
+
   struct DrawableRef {
     Drawable* drawable;
     int layer;
@@ -58,6 +71,10 @@ class RenderSystem final : public Renderer {
   /// Collects cameras and drawables and fills every list for the current state.
   void build_frame();
   bool frame_current() const;
+  /// A hash of everything the built frame would put on the screen.
+  uint64_t frame_signature() const;
+  /// Presents the drawn frame and, while probing, times it against the refresh period.
+  void present();
 
   FontLibrary fonts_;  // first: outlives the painters that use it
   SDL_Window* window_ = nullptr;
@@ -77,7 +94,16 @@ class RenderSystem final : public Renderer {
   std::vector<std::unique_ptr<DrawList>> lists_;  // one per camera, reused
   DrawList screen_list_;
   RenderFrame frame_;
-  long long built_frame_ = -1;  // time().frame_count of the frame in frame_, -1: none
+  long long built_frame_ = -1;    // time().frame_count of the frame in frame_, -1: none
+  uint64_t shown_signature_ = 0;  // of the frame on the screen
+  bool redraw_ = true;            // the screen must be drawn whatever the signature says
+  int still_frames_ = 0;          // frames in a row that looked like the one on the screen
+  VsyncState vsync_ = VsyncState::off;
+  std::vector<double> present_gaps_;  // seconds between presents while probing
+  uint64_t last_present_ = 0;         // SDL_GetPerformanceCounter() of the last present
+  double filled_ = 0;                 // pixels filled by the window's frames (frame stats)
+  long long painted_ = 0;
+  uint64_t last_input_ = 0;  // SDL_GetPerformanceCounter() of the last input event
   std::vector<Camera*> cameras_;
   std::vector<DrawableRef> drawables_;
   std::vector<ScreenDrawable*> screen_drawables_;

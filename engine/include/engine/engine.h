@@ -14,16 +14,24 @@
 namespace eng {
 
 struct EngineOptions {
-  bool headless = false;      ///< null window and audio, fixed frame time, as fast as possible
-  int fps = 60;               ///< headless frame rate
-  double seconds = -1;        ///< stop after this much game time (< 0: never)
-  uint64_t seed = 0;          ///< 0: seed from the clock
-  bool seeded = false;        ///< --seed given
-  std::string prefs_path;     ///< empty: the user's data folder
-  int width = 1280;           ///< window size
+  bool headless = false;   ///< null window and audio, fixed frame time, as fast as possible
+  int fps = 60;            ///< headless frame rate
+  double seconds = -1;     ///< stop after this much game time (< 0: never)
+  uint64_t seed = 0;       ///< 0: seed from the clock
+  bool seeded = false;     ///< --seed given
+  std::string prefs_path;  ///< empty: the user's data folder
+  int width = 1280;        ///< window size
   int height = 720;
   bool show_fps = false;
-  bool vsync = true;
+  bool vsync = true;  ///< wait for the display's refresh where it has one
+  /// Windowed: at most this many frames a second. 0 is no cap; below 0 the display's refresh
+  /// rate (60 when it reports none). A vsynced display paces itself below the cap.
+  int frame_cap = -1;
+  /// Keep frame timing and count the pixels each frame fills (--frame-stats).
+  bool frame_stats = false;
+  /// Windowed: frames a second of a screen that has not changed, or that nobody touched for
+  /// two seconds while no physics body moves (an idle menu); 0 keeps the full rate.
+  int still_fps = 30;
   std::string title = "Dirtline";
 };
 
@@ -47,6 +55,19 @@ class System {
   virtual void scene_loaded() {}
 };
 
+/// Frame timing of a windowed run, for benchmarks (--frame-stats).
+struct FrameStats {
+  double first_frame_ms = -1;  ///< process start to the first frame on screen (-1: none)
+  long long frames = 0;        ///< frames run
+  long long presented = 0;     ///< frames drawn and shown (the rest looked the same)
+  double seconds = 0;          ///< real time of the frame loop
+  double median_ms = 0;        ///< frame-to-frame time
+  double p99_ms = 0;
+  double overdraw = 0;  ///< mean pixels filled per drawn frame over the screen's pixels
+  /// One line: "frames … fps … median … p99 … overdraw … first frame …".
+  std::string line() const;
+};
+
 class Engine {
  public:
   static Engine& get();
@@ -65,6 +86,13 @@ class Engine {
   const EngineOptions& options() const { return options_; }
   EngineOptions& mutable_options() { return options_; }
   bool headless() const { return options_.headless; }
+  /// The frame timing of the last run() (windowed; a headless run counts frames only).
+  const FrameStats& frame_stats() const { return stats_; }
+  /// Called by the renderer each time a frame reaches the screen.
+  void note_present();
+  /// The frame period run() paces a windowed frame to, in seconds (0: none). Follows the
+  /// frame cap, the display's refresh and, on a still or idle screen, still_fps.
+  double frame_period() const;
 
   void add_system(std::unique_ptr<System> s);
   template <class T>
@@ -82,6 +110,7 @@ class Engine {
   EngineOptions options_;
   std::vector<std::unique_ptr<System>> systems_;
   double accumulator_ = 0;
+  FrameStats stats_;
   bool quit_ = false;
   std::string exit_reason_;
 };

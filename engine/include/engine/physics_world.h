@@ -41,6 +41,8 @@ class PhysicsWorld : public System {
   void ignore(const Collider2D* a, const Collider2D* b, bool on);
   bool ignored(uint64_t a, uint64_t b) const;
   bool touching(uint64_t a, uint64_t b) const;
+  /// Some body that can move is awake (a race is running, a crate still tumbles).
+  bool moving() const;
   /// The Box2D world, for queries and tests.
   b2World& b2_world();
 

@@ -209,6 +209,21 @@ class Renderer : public System {
   /// Borderless fullscreen on or off (F11, Alt+Enter). Nothing headless.
   virtual void toggle_fullscreen() = 0;
   virtual bool fullscreen() const = 0;
+  /// The window's display refresh rate in Hz (0: unknown or headless).
+  virtual int refresh_rate() const = 0;
+  /// Whether presenting waits for the display's refresh (a renderer that asked for vsync and
+  /// whose presents come about a refresh period apart; Xvfb and some drivers ignore the
+  /// request). True while the first frames after the window opened are still being timed.
+  virtual bool vsynced() const = 0;
+  /// The last frames looked exactly like the ones before them, so they were not drawn again
+  /// (windowed). The engine then runs the still-screen frame rate.
+  virtual bool still() const = 0;
+  /// Real seconds since the player last pressed, moved or touched anything in the window
+  /// (0 headless).
+  virtual double idle_seconds() const = 0;
+  /// With frame stats on: the mean of the pixels each drawn frame filled over the screen's
+  /// pixels (1 is every pixel once); 0 otherwise.
+  virtual double overdraw() const = 0;
 
  protected:
   RenderSettings settings_;
