@@ -266,6 +266,13 @@ bool parse_number(std::string_view text, T& out) {
   return res.ec == std::errc{} && res.ptr == text.data() + text.size();
 }
 
+// 0 for a change that reached the file; 1, with the store's own reason, for one that did not.
+int saved(const PrefStore& store, bool ok, std::ostream& err) {
+  if (ok) return 0;
+  err << store.last_write_error() << "\n";
+  return 1;
+}
+
 int command_set(PrefStore& store, const std::vector<std::string>& args, std::ostream& err) {
   const std::string& key = args[1];
   const std::string& type = args[2];
@@ -276,7 +283,7 @@ int command_set(PrefStore& store, const std::vector<std::string>& args, std::ost
       err << "prefs: \"" << text << "\" is not a 32-bit integer (-2147483648 to 2147483647)\n";
       return 2;
     }
-    return store.set_int(key, v) ? 0 : 1;
+    return saved(store, store.set_int(key, v), err);
   }
   if (type == "float") {
     float v = 0;
@@ -284,9 +291,9 @@ int command_set(PrefStore& store, const std::vector<std::string>& args, std::ost
       err << "prefs: \"" << text << "\" is not a 32-bit float\n";
       return 2;
     }
-    return store.set_float(key, v) ? 0 : 1;
+    return saved(store, store.set_float(key, v), err);
   }
-  if (type == "string") return store.set_string(key, text) ? 0 : 1;
+  if (type == "string") return saved(store, store.set_string(key, text), err);
   err << "prefs: unknown type \"" << type << "\" (int, float or string)\n" << kUsage << "\n";
   return 2;
 }
@@ -312,6 +319,7 @@ bool PrefStore::open(const std::string& path) {
   cache_.clear();
   path_ = path;
   open_failed_ = false;
+  last_write_error_.clear();
   std::string problem;
   bool bad_file = false;
   if (try_open(path, problem, bad_file)) return true;
@@ -366,16 +374,27 @@ bool PrefStore::try_open(const std::string& path, std::string& problem, bool& ba
     // memory. Set before the first read, so the WAL index lives in memory (no -shm file).
     sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
   }
+  locked_ = false;
   bool ok = check_and_load(problem, bad_file);
-  if (!ok && read_only && !bad_file) {
-    // In a folder where sqlite cannot make its journal index either: read the file as a
-    // snapshot that nothing changes, so this run still sees the player's progress.
+  std::string snapshot_reason;
+  // A file another program holds is refused, not read behind its back.
+  if (!ok && existed && !bad_file && !locked_) {
+    // A sound file that sqlite cannot use as it is: write-protected, or in a folder where it
+    // cannot make its journal (a read-only folder, a full disk). Read it as a snapshot that
+    // nothing changes, so this run still sees the player's progress and never starts the
+    // player over.
+    snapshot_reason = problem;
     cache_.clear();
     ok = open_handle("file:" + uri_path(path) + "?immutable=1",
                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, problem) &&
          check_and_load(problem, bad_file);
+    snapshot_ = ok;
   }
   if (!ok) return false;
+  if (snapshot_ && !read_only) {
+    warning_log("prefs: " + path + " cannot be written where it is (" + snapshot_reason +
+                "); your progress is read, but changes made this run will not be saved");
+  }
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (read_only) {
     warning_log("prefs: " + path + " is read-only; changes made this run will not be saved");
@@ -402,10 +421,13 @@ bool PrefStore::open_handle(const std::string& name, int flags, std::string& pro
 bool PrefStore::check_and_load(std::string& problem, bool& bad_file) {
   int rc = SQLITE_OK;
   // `what` describes a bad file; other troubles (locked, disk) are told by sqlite's own words.
-  auto fail = [&](int code, std::string what) {
+  // `reason`, when given, is sqlite's own message taken before anything else ran.
+  auto fail = [&](int code, std::string what, std::string reason = "") {
     bad_file = is_bad_content(code);
-    problem = bad_file ? std::move(what) : std::string(sqlite3_errmsg(db_));
-    if ((code & 0xff) == SQLITE_BUSY) problem += " (another program has it open)";
+    if (reason.empty()) reason = sqlite3_errmsg(db_);
+    problem = bad_file ? std::move(what) : std::move(reason);
+    locked_ = (code & 0xff) == SQLITE_BUSY;
+    if (locked_) problem += " (another program has it open)";
     close_db();
     return false;
   };
@@ -441,10 +463,12 @@ bool PrefStore::check_and_load(std::string& problem, bool& bad_file) {
   }
   if (rc == SQLITE_OK && fresh) rc = sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, &msg);
   if (rc != SQLITE_OK) {
-    std::string what = msg ? msg : sqlite3_errstr(rc);
+    // The first error is the one to tell: the ROLLBACK below sets a message of its own
+    // ("cannot rollback - no transaction is active").
+    std::string what = msg ? msg : sqlite3_errmsg(db_);
     sqlite3_free(msg);
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return fail(rc, "cannot be set up (" + what + ")");
+    return fail(rc, "cannot be set up (" + what + ")", what);
   }
   if (!load_rows(problem) || !prepare_statements(problem)) {
     return fail(sqlite3_errcode(db_), "cannot be read (" + problem + ")");
@@ -509,6 +533,7 @@ void PrefStore::close_db() {
   }
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
+  snapshot_ = false;
 }
 
 const PrefValue* PrefStore::find(std::string_view key) const {
@@ -549,6 +574,7 @@ bool PrefStore::set_value(std::string_view key, PrefValue value) {
   if (it == cache_.end()) it = cache_.emplace(std::string(key), PrefValue{}).first;
   it->second = std::move(value);
   if (!db_) return true;
+  if (snapshot_) return snapshot_refuses(&key);
 
   const PrefValue& v = it->second;
   const std::string_view type = pref_type_name(static_cast<PrefType>(v.index()));
@@ -571,6 +597,7 @@ bool PrefStore::delete_key(std::string_view key) {
   ++writes_;
   cache_.erase(it);
   if (!db_) return true;
+  if (snapshot_) return snapshot_refuses(&key);
   sqlite3_bind_text(delete_, 1, text_ptr(key), static_cast<int>(key.size()), SQLITE_STATIC);
   return run_write(delete_, "delete", &key);
 }
@@ -579,6 +606,7 @@ bool PrefStore::delete_all() {
   ++writes_;
   cache_.clear();
   if (!db_) return true;
+  if (snapshot_) return snapshot_refuses(nullptr);
   return run_write(delete_all_, "delete", nullptr);
 }
 
@@ -591,8 +619,19 @@ bool PrefStore::run_write(sqlite3_stmt* stmt, const char* verb, const std::strin
   if (rc == SQLITE_DONE) return true;
   ++write_failures_;
   const std::string subject = key ? "\"" + std::string(*key) + "\"" : "every key";
-  error_log("prefs: could not " + std::string(verb) + " " + subject + " in " + path_ + ": " +
-            reason + " (the change holds for this run only)");
+  last_write_error_ = "prefs: could not " + std::string(verb) + " " + subject + " in " + path_ +
+                      ": " + reason + " (the change holds for this run only)";
+  error_log(last_write_error_);
+  return false;
+}
+
+bool PrefStore::snapshot_refuses(const std::string_view* key) {
+  // Said once when the store was opened; each refused change is only counted.
+  ++write_failures_;
+  const std::string subject = key ? "\"" + std::string(*key) + "\"" : "every key";
+  last_write_error_ = "prefs: could not save " + subject + " in " + path_ +
+                      ": the file is read as a snapshot this run (the change holds for this "
+                      "run only)";
   return false;
 }
 
@@ -641,8 +680,8 @@ int prefs_command(PrefStore& store, const std::vector<std::string>& args, std::o
     return 0;
   }
   if (verb == "set") return command_set(store, args, err);
-  if (verb == "delete") return store.delete_key(args[1]) ? 0 : 1;
-  return store.delete_all() ? 0 : 1;
+  if (verb == "delete") return saved(store, store.delete_key(args[1]), err);
+  return saved(store, store.delete_all(), err);
 }
 
 }  // namespace eng

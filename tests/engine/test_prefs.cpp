@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <filesystem>
@@ -415,6 +416,8 @@ TEST_F(PrefsTest, AFileThatCannotBeWrittenOrReadIsNeverChanged) {
       {"read-only file, read-only folder", ro, folder_ro, true},
       {"read-only file, writable folder", ro, P::all, true},
       {"unreadable file, writable folder", P::none, P::all, false},
+      // sqlite cannot make its journal beside the file: it is read as a snapshot.
+      {"writable file, read-only folder", P::all, folder_ro, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -459,6 +462,51 @@ TEST_F(PrefsTest, AFileThatCannotBeWrittenOrReadIsNeverChanged) {
       ASSERT_TRUE(s.open(path()));
       EXPECT_EQ(s.get_int("totalCoins"), 5);
     }
+  }
+}
+
+// Where the journal cannot be made (here its place is taken by a folder), the store tells the
+// first error once, in its own words, and the player's progress is still read.
+TEST_F(PrefsTest, AJournalThatCannotBeMadeIsToldOnceAndTheProgressIsRead) {
+  for (const bool wal_file : {true, false}) {
+    SCOPED_TRACE(wal_file ? "file in WAL mode" : "file in rollback-journal mode");
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    {
+      PrefStore s;
+      ASSERT_TRUE(s.open(path()));
+      s.set_int("totalCoins", 80);
+    }
+    if (!wal_file) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(path().c_str(), &db), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr),
+                SQLITE_OK);
+      sqlite3_close(db);
+    }
+    fs::create_directories(path() + "-wal");
+    testing::internal::CaptureStderr();
+    PrefStore s;
+    const bool opened = s.open(path());
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(opened) << err;
+    EXPECT_TRUE(s.snapshot());
+    EXPECT_EQ(s.get_int("totalCoins"), 80) << "a returning player is not new";
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(path()), std::string::npos) << err;
+    EXPECT_EQ(err.find("cannot rollback"), std::string::npos) << err;
+
+    // Changes hold for the run; each refusal is counted, and `prefs set` says why it failed.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(s.set_int("totalCoins", 90));
+    EXPECT_EQ(s.get_int("totalCoins"), 90);
+    std::ostringstream out, why;
+    EXPECT_EQ(eng::prefs_command(s, {"set", "coins", "int", "5"}, out, why), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said once, at the open";
+    EXPECT_EQ(s.write_failures(), 2);
+    EXPECT_NE(why.str().find("\"coins\""), std::string::npos) << why.str();
+    s.close();
+    fs::remove_all(path() + "-wal");
   }
 }
 

@@ -49,7 +49,9 @@ class PrefStore {
   /// `<path>.corrupt-<YYYYmmdd-HHMMSS>`, then an empty store is made at `path`. When no file
   /// can be used at all (no folder, disk trouble, or the file is locked by another process)
   /// the store logs one error line and keeps its values in memory. The file stays locked
-  /// until close(): a second store or process cannot open it meanwhile.
+  /// until close(): a second store or process cannot open it meanwhile. A sound file that
+  /// sqlite cannot write where it is (write-protected, or in a folder where it cannot keep
+  /// its journal) is read as a snapshot (see snapshot()), so the player's progress is there.
   /// Returns true when the store is backed by the file at `path`.
   bool open(const std::string& path);
   /// Closes the file (if any) and leaves an empty store in memory.
@@ -68,6 +70,12 @@ class PrefStore {
   /// Number of changes made this run (each set, and each delete of a present key), with or
   /// without a file: what a screen costs the store.
   int writes() const { return writes_; }
+  /// The line that told the last write failure ("" when none failed).
+  const std::string& last_write_error() const { return last_write_error_; }
+  /// True when the file is read as a snapshot: sound, but sqlite cannot write it where it is
+  /// (write-protected, or a folder where it cannot keep its journal). Said once at open();
+  /// changes then hold for the run only.
+  bool snapshot() const { return snapshot_; }
 
   /// The value stored under `key`, or `def` when absent or stored with another type.
   int32_t get_int(std::string_view key, int32_t def = 0) const;
@@ -104,6 +112,8 @@ class PrefStore {
   bool prepare_statements(std::string& problem);
   /// Steps a bound write statement; logs and counts a failure. `key` nullptr: every key.
   bool run_write(sqlite3_stmt* stmt, const char* verb, const std::string_view* key);
+  /// A change the snapshot cannot take: counted and kept as the last error, not logged.
+  bool snapshot_refuses(const std::string_view* key);
   void close_db();
 
   std::map<std::string, PrefValue, std::less<>> cache_;
@@ -115,6 +125,9 @@ class PrefStore {
   bool open_failed_ = false;
   int write_failures_ = 0;
   int writes_ = 0;
+  bool snapshot_ = false;
+  bool locked_ = false;  // the last check failed because another program holds the file
+  std::string last_write_error_;
 };
 
 /// The game's one store, alive for the whole run (starts empty in memory until opened).
