@@ -110,6 +110,8 @@ void build_reward_column(GameObject* page) {
                      ->child(s(rn::Badge));
   badges.cards = reward_button(column, rn::CardLotteryButton, reward_art::cards_icon(), "CARDS")
                      ->child(s(rn::Badge));
+  badges.slot = reward_button(column, rn::SlotLotteryButton, reward_art::slot_icon(), "LOTTERY")
+                    ->child(s(rn::Badge));
 }
 
 }  // namespace
@@ -162,6 +164,7 @@ void build_reward_screens(GameObject* canvas, Menu& menu) {
     wheel->set_active(true);
   });
   opens(column->child(s(rn::CardLotteryButton)), reward_screens::build_card_lottery(canvas));
+  opens(column->child(s(rn::SlotLotteryButton)), reward_screens::build_slot_lottery(canvas));
 }
 
 void build_exit_panel(GameObject* canvas, Menu& menu) {

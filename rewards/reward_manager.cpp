@@ -11,6 +11,7 @@
 #include "frontend/mode_selection.h"
 #include "race/level_complete.h"
 #include "rewards/card_deck_lottery.h"
+#include "rewards/lottery_horizontal.h"
 #include "rewards/spin_wheel_manager.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
@@ -65,7 +66,10 @@ void RewardManager::Pay(int rewardId) {
         pref_keys::cardavailble.set(pref_keys::cardavailble.get() + 1);
       break;
     case kLotteryTicket:
-      pref_keys::lotteryavailabe.set(pref_keys::lotteryavailabe.get() + 1);
+      if (LotteryHorizontal::Instance && LotteryHorizontal::Instance->is_active_and_enabled())
+        LotteryHorizontal::Instance->watchAdforlottery();
+      else
+        pref_keys::lotteryavailabe.set(pref_keys::lotteryavailabe.get() + 1);
       break;
     case kWheelSpin:
       if (SpinWheelManager::Instance && SpinWheelManager::Instance->is_active_and_enabled())

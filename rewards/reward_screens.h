@@ -16,4 +16,7 @@ eng::GameObject* build_spin_wheel(eng::GameObject* canvas, eng::GameObject* menu
 /// The card lottery's panel (hidden) over `canvas`.
 eng::GameObject* build_card_lottery(eng::GameObject* canvas);
 
+/// The slot lottery's panel (hidden) over `canvas`.
+eng::GameObject* build_slot_lottery(eng::GameObject* canvas);
+
 }  // namespace reward_screens
