@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -19,6 +20,34 @@
 #include "state/content_loader.h"
 #include "state/launch_options.h"
 #include "state/pref_keys.h"
+
+namespace {
+
+// --seconds: a number of game seconds, 0 or more. Negative, NaN and infinite values are not a
+// limit; leaving the option out is how a run says "no limit".
+const CLI::Validator kGameSeconds(
+    [](std::string& text) -> std::string {
+      double v = 0;
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+      if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v) || v < 0)
+        return "must be a number of game seconds, 0 or more (\"" + text +
+               "\" is not; leave --seconds out to run without a limit)";
+      return "";
+    },
+    "SECONDS");
+
+// --seed: a whole number that fits 64 bits; anything else is refused, not wrapped or clamped.
+const CLI::Validator kSeed(
+    [](std::string& text) -> std::string {
+      uint64_t v = 0;
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+      if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
+        return "must be a whole number from 0 to 18446744073709551615 (\"" + text + "\" is not)";
+      return "";
+    },
+    "UINT");
+
+}  // namespace
 
 int run_dirtline(int argc, char** argv) {
   CLI::App app{"Dirtline: side-view motorbike racing and stunts"};
@@ -31,8 +60,11 @@ int run_dirtline(int argc, char** argv) {
   app.add_flag("--headless", eo.headless,
                "No window and no audio device; fixed frame time, as fast as the CPU allows");
   app.add_option("--prefs", eo.prefs_path, "The preference store file (default: data folder)");
-  app.add_option("--seconds", eo.seconds, "Stop after this many seconds of game time");
-  auto* seed_opt = app.add_option("--seed", seed, "Seed every random draw (repeatable runs)");
+  app.add_option("--seconds", eo.seconds,
+                 "Stop after this many seconds of game time (left out: no limit)")
+      ->check(kGameSeconds);
+  auto* seed_opt =
+      app.add_option("--seed", seed, "Seed every random draw (repeatable runs)")->check(kSeed);
   app.add_option("--fps", eo.fps, "Headless frame rate")->check(CLI::Range(1, 1000));
   app.add_option("--scene", lo.scene, "Open this scene first (e.g. InGame)");
   app.add_option("--racers", lo.racers, "Race size when the race scene opens on its own")
@@ -70,12 +102,13 @@ int run_dirtline(int argc, char** argv) {
   app.add_option("--report", report, "Print what happened at exit (json)")
       ->check(CLI::IsMember({"json"}));
 
-  CLI::App* prefs_cmd = app.add_subcommand("prefs", "Read or change the saved progress");
-  prefs_cmd->fallthrough();
-  std::vector<std::string> prefs_args;
-  prefs_cmd->add_option("args", prefs_args,
-                        "dump | get KEY | set KEY int|float|string VALUE | "
-                        "delete KEY | reset");
+  // Everything after "prefs" is its own words, so a value may start with '-' ("prefs set
+  // KEY string -x"); a "--" before a value is accepted and dropped.
+  CLI::App* prefs_cmd = app.add_subcommand(
+      "prefs",
+      "Read or change the saved progress: dump | get KEY | set KEY int|float|string VALUE | "
+      "delete KEY | reset");
+  prefs_cmd->prefix_command();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -94,7 +127,12 @@ int run_dirtline(int argc, char** argv) {
   eng::log_open();
   eng::PrefStore& store = eng::prefs();
   store.open(eo.prefs_path.empty() ? eng::default_prefs_path() : eo.prefs_path);
-  if (*prefs_cmd) return eng::prefs_command(store, prefs_args, std::cout, std::cerr);
+  if (*prefs_cmd) {
+    std::vector<std::string> prefs_args = prefs_cmd->remaining();
+    if (auto dash = std::find(prefs_args.begin(), prefs_args.end(), "--"); dash != prefs_args.end())
+      prefs_args.erase(dash);
+    return eng::prefs_command(store, prefs_args, std::cout, std::cerr);
+  }
   if (!*cap_opt) eo.frame_cap = std::min(pref_keys::FrameCap.get(), 1000);
 
   eng::Engine& engine = eng::Engine::get();

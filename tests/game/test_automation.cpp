@@ -22,17 +22,22 @@ struct ProgramRun {
   std::string out, err;
 };
 
-// Runs the real program with `args` and a fresh store in a temporary folder.
-ProgramRun run_program(const std::string& args) {
+// Runs the real program with `args` and a fresh store in a temporary folder: headless with
+// seed 1, unless `plain` leaves those options to `args` ("STORE" there names the store).
+ProgramRun run_program(const std::string& args, bool plain = false) {
   static int n = 0;
   fs::path dir = fs::temp_directory_path() /
                  ("dirtline-auto-" + std::to_string(getpid()) + "-" + std::to_string(n++));
   fs::create_directories(dir);
   std::string err_file = (dir / "stderr.txt").string();
-  std::string cmd = "cd " + dir.string() +
-                    " && SDL_AUDIODRIVER=dummy XDG_STATE_HOME=" + dir.string() +
-                    " " DIRTLINE_BINARY " --headless --seed 1 --prefs " +
-                    (dir / "p.sqlite").string() + " " + args + " 2>" + err_file;
+  const std::string store = (dir / "p.sqlite").string();
+  std::string given = args;
+  for (auto at = given.find("STORE"); at != std::string::npos; at = given.find("STORE", at))
+    given.replace(at, 5, store);
+  std::string cmd =
+      "cd " + dir.string() + " && SDL_AUDIODRIVER=dummy XDG_STATE_HOME=" + dir.string() +
+      " " DIRTLINE_BINARY " " + (plain ? "" : "--headless --seed 1 --prefs " + store + " ") +
+      given + " 2>" + err_file;
   ProgramRun r;
   if (FILE* p = popen(cmd.c_str(), "r")) {
     std::array<char, 4096> buf{};
@@ -327,6 +332,41 @@ TEST(AutomationProgram, TheReportSurvivesTextThatIsNotUtf8) {
   ASSERT_TRUE(j.contains("race"));
   for (const auto& r : j["race"]["racers"])
     EXPECT_TRUE(eng::utf8_valid(r["name"].get<std::string>()));
+}
+
+// A value that is not one is refused with a line that says what the option takes.
+TEST(AutomationProgram, OptionValuesThatAreNotValuesAreRefused) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"--seconds -1", "leave --seconds out"},
+      {"--seconds nan", "0 or more"},
+      {"--seconds inf", "0 or more"},
+      {"--seconds 1e400", "0 or more"},
+      {"--seed -1", "from 0 to 18446744073709551615"},
+      {"--seed 99999999999999999999", "from 0 to"},
+      {"--seed 2.5", "whole number"},
+  };
+  for (const auto& [args, why] : refused) {
+    ProgramRun r = run_program(std::string("--headless --prefs STORE ") + args, true);
+    EXPECT_NE(r.status, 0) << args;
+    EXPECT_NE(r.err.find(why), std::string::npos) << args << ": " << r.err;
+  }
+  ProgramRun ok = run_program(
+      "--headless --prefs STORE --seed 18446744073709551615 "
+      "--seconds 0 --report json",
+      true);
+  EXPECT_EQ(ok.status, 0) << ok.err;
+}
+
+// `prefs set` stores a string that starts with '-', with or without a "--" before it.
+TEST(AutomationProgram, PrefsSetTakesAValueStartingWithADash) {
+  for (const char* value : {"-x", "-- -x", "-- --dash"}) {
+    ProgramRun set = run_program(std::string("--prefs STORE prefs set k string ") + value +
+                                     " && " DIRTLINE_BINARY " --prefs STORE prefs get k",
+                                 true);
+    EXPECT_EQ(set.status, 0) << value << ": " << set.err;
+    const std::string want = std::string(value).starts_with("-- ") ? value + 3 : value;
+    EXPECT_EQ(set.out, want + "\n") << value;
+  }
 }
 
 TEST(AutomationProgram, TheClockMovesByTheOptionAndTheScript) {
