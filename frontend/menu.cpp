@@ -15,9 +15,11 @@
 #include "frontend/menu_names.h"
 #include "frontend/menu_pages.h"
 #include "frontend/page_names.h"
+#include "frontend/services_pages.h"
 #include "frontend/store_links.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
+#include "services/rate_page.h"
 #include "services/remote_keys.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
@@ -101,6 +103,7 @@ void Menu::confirm_on_visible_page() {
 void Menu::back_from_visible_page() {
   // An ad takes Escape for itself (its card closes).
   if (menu_hooks::ad_on_screen()) return;
+  if (close_services_popup()) return;
   // Overlays and dialogs first: they sit over a page.
   if (visible(menuLoading) || visible(bikeLoading) || visible(levelLoading)) return;
   // The opponent search runs to the race; there is no way back from it.
@@ -224,7 +227,11 @@ void Menu::set_sound_picture(bool on) {
 
 void Menu::RateUs() {
   BtnClickSound();
-  eng::platform::open_url(StoreLinks::get().rateUs);
+  // The rating pop-up sends satisfied players on to the store page.
+  if (RatePage::instance)
+    RatePage::instance->Open();
+  else
+    eng::platform::open_url(StoreLinks::get().rateUs);
 }
 
 void Menu::MoreGames() {

@@ -21,6 +21,7 @@
 #include "race/race_sounds.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
+#include "services/local_games_service.h"
 #include "state/pref_keys.h"
 #include "ui/graphics_quality_manager.h"
 
@@ -117,6 +118,12 @@ void LevelComplete::CheckPlayerRank() {
       LevelCompleteTrigger::_instance.has_value() ? LevelCompleteTrigger::_instance->myRank : 0;
   const int level = GameManager::_instance->levelNumber;
   const bool won = position >= 1 && position <= rule->pass_band;
+  // The local games service keeps the best time and unlocks the level's achievement.
+  const GameManager* gm = GameManager::_instance.get();
+  const BikerDetails* record =
+      gm->currentPlayerBike ? gm->currentPlayerBike->get_component<BikerDetails>() : nullptr;
+  local_games_service::race_finished(rule->race_size_index, level, won,
+                                     record ? record->currentTime : 0.0f);
   if (won) {
     UpdateLevelsUnlock();
     show_text_object(completeHelpTxt, false);

@@ -11,6 +11,7 @@
 #include "frontend/menu_names.h"
 #include "frontend/menu_page_builders.h"
 #include "frontend/menu_pages.h"
+#include "frontend/services_pages.h"
 #include "ui/menu_widgets.h"
 
 namespace {
@@ -68,6 +69,7 @@ void build_menu_scene() {
   menu_page_builders::build_reward_screens(canvas, menu);
 
   menu_page_builders::build_exit_panel(canvas, menu);
+  build_services_pages(canvas, menu);
   menu.menuLoading = menu_widgets::loading_overlay(canvas, s(mn::menuLoading));
   menu.bikeLoading = menu_widgets::loading_overlay(canvas, s(mn::bikeLoading));
   menu.levelLoading = menu_widgets::loading_overlay(canvas, s(mn::levelLoading));

@@ -198,6 +198,30 @@ inline constexpr IntKey FrameCap{"FrameCap", -1};
 inline constexpr StringKey IsGoogleAuthenticate{"IsGoogleAuthenticate", "false"};
 inline constexpr StringKey IsRated{"IsRated", ""};
 inline constexpr StringKey IsFBShared{"IsFBShared", ""};
+/// The local games service: 1 once achievement i (1 to 10) is unlocked ("achievement_3").
+inline constexpr IndexedIntKey achievement{"achievement_", 0};
+/// The local games service's leaderboard "leaderboard_best_score": the player's best finishing
+/// time in seconds on each level of each race size, e.g. "leaderboard_best_score_four_7";
+/// absent until the level has been finished once.
+struct BestTimeKey {
+  std::string_view prefix;
+  /// `race_size` as the menu numbers it (two 0, four 1, six 2), `level` 1 to 15.
+  std::string name(int race_size, int level) const {
+    static constexpr std::string_view kSizes[] = {"two", "four", "six"};
+    const std::string_view size = race_size >= 0 && race_size < 3 ? kSizes[race_size] : "other";
+    return std::string(prefix) + "_" + std::string(size) + "_" + std::to_string(level);
+  }
+  bool present(int race_size, int level) const {
+    return eng::prefs().has_key(name(race_size, level));
+  }
+  float get(int race_size, int level) const {
+    return eng::prefs().get_float(name(race_size, level), 0.0f);
+  }
+  void set(int race_size, int level, float seconds) const {
+    eng::prefs().set_float(name(race_size, level), seconds);
+  }
+};
+inline constexpr BestTimeKey leaderboard_best_score{"leaderboard_best_score"};
 
 // --- Race size to unlock count ---------------------------------------------------------------
 

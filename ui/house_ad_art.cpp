@@ -167,4 +167,58 @@ eng::Sprite gift_icon() {
       1.0f};
 }
 
+namespace {
+// Square icons: `s` is half the shorter side, (cx, cy) the centre, y down.
+struct IconFrame {
+  float cx, cy, s;
+  explicit IconFrame(Rect px)
+      : cx(px.x + px.w * 0.5f), cy(px.y + px.h * 0.5f), s(std::min(px.w, px.h) * 0.5f) {}
+  Vec3 at(float x, float y) const { return {cx + x * s, cy - y * s, 0}; }
+};
+}  // namespace
+
+eng::Sprite trophy_icon() {
+  return eng::Sprite{"trophy",
+                     [](DrawList& dl, Rect px, Color t) {
+                       IconFrame f(px);
+                       const std::array<Vec3, 4> cup = {f.at(-0.55f, 0.8f), f.at(0.55f, 0.8f),
+                                                        f.at(0.3f, -0.05f), f.at(-0.3f, -0.05f)};
+                       dl.polygon(cup, t);
+                       dl.ring(f.at(-0.55f, 0.45f), 0.14f * f.s, 0.26f * f.s, t, 18);
+                       dl.ring(f.at(0.55f, 0.45f), 0.14f * f.s, 0.26f * f.s, t, 18);
+                       dl.quad(f.at(-0.1f, -0.05f), f.at(0.1f, -0.05f), f.at(0.1f, -0.5f),
+                               f.at(-0.1f, -0.5f), t);
+                       dl.quad(f.at(-0.45f, -0.55f), f.at(0.45f, -0.55f), f.at(0.45f, -0.85f),
+                               f.at(-0.45f, -0.85f), t);
+                     },
+                     1.0f};
+}
+
+eng::Sprite stopwatch_icon() {
+  return eng::Sprite{"stopwatch",
+                     [](DrawList& dl, Rect px, Color t) {
+                       IconFrame f(px);
+                       dl.ring(f.at(0, -0.1f), 0.62f * f.s, 0.82f * f.s, t, 32);
+                       dl.quad(f.at(-0.15f, 0.95f), f.at(0.15f, 0.95f), f.at(0.15f, 0.72f),
+                               f.at(-0.15f, 0.72f), t);
+                       dl.line(f.at(0, -0.1f), f.at(0, 0.4f), 0.14f * f.s, t);
+                       dl.line(f.at(0, -0.1f), f.at(0.32f, -0.3f), 0.14f * f.s, t);
+                       dl.circle(f.at(0, -0.1f), 0.1f * f.s, t, 12);
+                     },
+                     1.0f};
+}
+
+eng::Sprite share_icon() {
+  return eng::Sprite{"share",
+                     [](DrawList& dl, Rect px, Color t) {
+                       IconFrame f(px);
+                       const Vec3 a = f.at(-0.55f, 0), b = f.at(0.5f, 0.55f),
+                                  c = f.at(0.5f, -0.55f);
+                       dl.line(a, b, 0.16f * f.s, t);
+                       dl.line(a, c, 0.16f * f.s, t);
+                       for (Vec3 p : {a, b, c}) dl.circle(p, 0.27f * f.s, t, 20);
+                     },
+                     1.0f};
+}
+
 }  // namespace house_ad_art
