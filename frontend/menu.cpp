@@ -17,6 +17,7 @@
 #include "frontend/page_names.h"
 #include "frontend/services_pages.h"
 #include "frontend/store_links.h"
+#include "rewards/reward_keys.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
 #include "services/rate_page.h"
@@ -86,6 +87,7 @@ void Menu::confirm_on_visible_page() {
   if (::LevelSelection::_instance &&
       visible(::LevelSelection::_instance->multiPlayerConnectingPage))
     return;
+  if (reward_keys::confirm()) return;  // a reward screen over the page takes the key
   // A tap on the page's own button, so the key goes exactly the way a finger would.
   auto press = [](eng::GameObject* page, std::string_view button) {
     eng::GameObject* b = page ? page->find_descendant(std::string(button)) : nullptr;
@@ -110,6 +112,7 @@ void Menu::back_from_visible_page() {
   if (::LevelSelection::_instance &&
       visible(::LevelSelection::_instance->multiPlayerConnectingPage))
     return;
+  if (reward_keys::back()) return;  // a reward screen over the page takes the key
   if (visible(ExitPanel)) return ExitNoButton();
   if (visible(SettingsPanel)) return SettingsBackButton();
   if (visible(LevelSelection)) return LevelSelectionBackButton();

@@ -98,11 +98,13 @@ void DailyRewardNew::show_countdown(long long s) { eng::ui::set_text(timeDues, c
 
 void DailyRewardNew::claimable_state(bool open_panel) {
   updateUi();
-  if (open_panel) {
-    show(claim, pref_keys::RewardDay.get() < kDays);
-    show(backBtn, false);
-    show(daily_rewardpannel, pref_keys::RewardDay.get() < kDays);
-  }
+  const bool left = pref_keys::RewardDay.get() < kDays;
+  // The claim button comes back with "Claim Now" (also when the wait ends with the calendar
+  // already open, which would otherwise say "Claim Now" with nothing to press); only the
+  // calendar's own start opens the panel.
+  show(claim, left);
+  show(backBtn, !left);
+  if (open_panel) show(daily_rewardpannel, left);
   eng::ui::set_text(timeDues, std::string(rn::ClaimNow));
 }
 

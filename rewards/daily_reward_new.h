@@ -10,6 +10,8 @@
 // clock at the tap, and a wait that reads longer than 24 hours (the clock went back) is cut to
 // 24 hours from now.
 //
+// When a wait ends while the calendar is open, its claim button comes back at once.
+//
 // The component sits on an object that stays active with the main menu page; the calendar
 // panel `daily_rewardpannel` is shown and hidden under it (it opens by itself when a reward is
 // waiting).

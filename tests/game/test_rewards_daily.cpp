@@ -172,6 +172,23 @@ TEST_F(DailyRewardTest, NextDayIsClaimableAndAClockSetBackNeverPaysTwice) {
   EXPECT_EQ(RewardDay.get(), 2);
 }
 
+TEST_F(DailyRewardTest, AWaitEndingWithTheCalendarOpenBringsTheClaimButtonBack) {
+  open_calendar_store();
+  tap("claim");
+  tap("rewardCloseBtn");
+  run_game(3.2);
+  tap("DailyRewardButton");
+  frames(10);
+  EXPECT_FALSE(active("claim"));
+  EXPECT_TRUE(active("daily_rewardpannel/backBtn"));
+  reward_clock::shift(86400);
+  run_real(2.2);  // the countdown notices within a second or two
+  EXPECT_EQ(text("timeDues"), "Claim Now");
+  EXPECT_TRUE(active("claim"));
+  tap("claim");
+  EXPECT_EQ(RewardDay.get(), 2);
+}
+
 TEST_F(DailyRewardTest, AdvanceOneDayTurnsTheCountdownIntoClaimNow) {
   open_calendar_store();
   tap("claim");

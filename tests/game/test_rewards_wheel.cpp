@@ -184,3 +184,45 @@ TEST_F(WheelTest, LeavingMidSpinPaysTheDrawnSliceAndLeavesNoLock) {
 }
 
 }  // namespace
+
+namespace {
+
+class RewardKeysTest : public FrontendTest {
+ protected:
+  void key(const char* name) {
+    eng::Input::get()->inject_key(name, true);
+    frames(1);
+    eng::Input::get()->inject_key(name, false);
+    frames(3);
+  }
+};
+
+TEST_F(RewardKeysTest, ReturnAndEscapeWorkTheOpenRewardScreenNotThePageUnderIt) {
+  using namespace pref_keys;
+  SavedDate.erase();
+  spinavailabe.set(1);
+  open_menu();
+  ASSERT_TRUE(active("daily_rewardpannel"));
+  key("Escape");  // nothing to go back to while a reward is due; no exit dialog either
+  EXPECT_TRUE(active("daily_rewardpannel"));
+  EXPECT_FALSE(active("ExitPanel"));
+  key("Return");
+  EXPECT_EQ(totalCoins.get(), 1000);
+  key("Return");  // collects
+  EXPECT_FALSE(active("rewardPannel"));
+  run_game(3.2);
+  EXPECT_FALSE(active("daily_rewardpannel"));
+  tap("SpinWheelButton");
+  key("Return");  // spins
+  EXPECT_EQ(spinavailabe.get(), 0);
+  for (int i = 0; i < 1800 && SpinWheelManager::Instance->IsWheelSpinning(); ++i) frames(1);
+  key("Return");  // collects
+  run_game(4.2);
+  EXPECT_TRUE(active("MainMenu"));
+  tap("CardLotteryButton");
+  key("Escape");
+  EXPECT_FALSE(active("cardPannel"));
+  EXPECT_FALSE(active("ExitPanel"));
+}
+
+}  // namespace
