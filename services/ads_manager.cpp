@@ -3,6 +3,7 @@
 #include <engine/log.h>
 #include <engine/object.h>
 #include <engine/scene.h>
+#include <engine/time.h>
 
 #include <algorithm>
 
@@ -101,6 +102,10 @@ void AdsManager::on_update() {
   }
 }
 
+namespace {
+constexpr int kRaceSceneIndex = 2;
+}  // namespace
+
 void AdsManager::on_application_focus(bool focused) {
   if (!focused) {
     was_in_background_ = true;
@@ -108,7 +113,13 @@ void AdsManager::on_application_focus(bool focused) {
   }
   if (!was_in_background_) return;
   was_in_background_ = false;
-  if (adsEnabled && showAppOpen && foreground_registered_ && online()) ShowAppOpen();
+  if (!adsEnabled || !showAppOpen || !foreground_registered_ || !online()) return;
+  // Never over a race that is running: the riders would race on under the ad.
+  if (eng::SceneManager::active_index() == kRaceSceneIndex && eng::time().time_scale > 0) {
+    eng::debug_log("app-open ad: not over a running race");
+    return;
+  }
+  ShowAppOpen();
 }
 
 bool AdsManager::online() const { return first_.online(); }

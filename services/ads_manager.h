@@ -177,7 +177,8 @@ class AdsManager : public eng::Component {
   void on_start() override;
   /// Drops the small banner when a scene other than the menu has loaded.
   void on_update() override;
-  /// The return to the foreground shows an app-open ad (after a real trip to the background).
+  /// The return to the foreground shows an app-open ad (after a real trip to the background),
+  /// except over a race that is running.
   void on_application_focus(bool focused) override;
 
  private:

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "frontend/ads_view.h"
+#include "rewards/id_setter.h"
+#include "rewards/reward_manager.h"
 #include "services/ads_names.h"
 #include "services/banner_bg_manager.h"
 #include "services/big_banner_slot.h"
@@ -328,6 +330,19 @@ TEST_F(AdsTest, BannersSitOnFramesLabelledAdAndAdvertisement) {
   a.DestorybIGBanner();
   EXPECT_FALSE(on(an::BigBannerFrame));
 
+  // The adaptive banner is as wide as the screen and replaces the small one.
+  a.TopBanner();
+  a.TopAdeptiveBanner();
+  frames(1);
+  EXPECT_FALSE(on(an::SmallBanner));
+  EXPECT_TRUE(on(an::AdaptiveBanner));
+  EXPECT_TRUE(on(an::AdaptiveBannerFrame));
+  const eng::Vec2 adaptive = bg.frame_size(BannerBgManager::Frame::adaptive);
+  EXPECT_FLOAT_EQ(adaptive.y, BannerBgManager::kAdaptiveHeight);
+  EXPECT_GE(adaptive.x, 1280);
+  a.DestoryBanner();
+  EXPECT_FALSE(on(an::AdaptiveBanner));
+
   // Frames are painted only while the facade says so; the banner shows either way.
   a.showBannerBackground = false;
   a.TopBanner();
@@ -366,6 +381,15 @@ TEST_F(AdsTest, APanelShowsItsBigBannerWhenItsOwnRemoteSwitchIsOn) {
     frames(1);
   }
   fs::remove(file);
+}
+
+TEST_F(AdsTest, AnIdSetterMakesItsIdTheRewardNumberInProgress) {
+  eng::GameObject* o = eng::GameObject::create("SpinVideoButton");
+  IdSetter& setter = o->add_component<IdSetter>();
+  setter.ID = RewardManager::kWheelSpin;
+  setter.GetId();
+  ASSERT_TRUE(RewardManager::Instance);
+  EXPECT_EQ(RewardManager::Instance->_ID, RewardManager::kWheelSpin);
 }
 
 }  // namespace
