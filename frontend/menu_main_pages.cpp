@@ -165,6 +165,7 @@ void build_reward_screens(GameObject* canvas, Menu& menu) {
   });
   opens(column->child(s(rn::CardLotteryButton)), reward_screens::build_card_lottery(canvas));
   opens(column->child(s(rn::SlotLotteryButton)), reward_screens::build_slot_lottery(canvas));
+  reward_screens::build_coins_added_pop_up(canvas);
 }
 
 void build_exit_panel(GameObject* canvas, Menu& menu) {

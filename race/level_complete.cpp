@@ -22,6 +22,7 @@
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
 #include "services/local_games_service.h"
+#include "state/my_save_data.h"
 #include "state/pref_keys.h"
 #include "ui/graphics_quality_manager.h"
 
@@ -148,7 +149,8 @@ void LevelComplete::CheckPlayerRank() {
 }
 
 void LevelComplete::GiveRewards(int reward) {
-  pref_keys::totalCoins.set(pref_keys::totalCoins.get() + reward);
+  // Through the coin notification, so every coin display follows.
+  my_SaveData::Coins += reward;
   UpdateCoinText(reward);
 }
 
@@ -197,7 +199,7 @@ void LevelComplete::Two_X() {
   doubled_ = true;
   if (levelRewardTxt) levelRewardTxt->text = std::to_string(twox);
   if (Two_x) Two_x->interactable = false;
-  pref_keys::totalCoins.set(pref_keys::totalCoins.get() + onex);
+  my_SaveData::Coins += onex;
 }
 
 void LevelComplete::ContinueBtnClick() {

@@ -18,4 +18,6 @@ class CoinsAddedPopUp : public eng::Component {
   void on_create() override;
   /// The close button.
   void Close();
+  /// Shows the pop-up for `coins` just added (the scene's coin gift uses it).
+  void Show(int coins);
 };

@@ -11,6 +11,7 @@
 #include "frontend/mode_selection.h"
 #include "race/level_complete.h"
 #include "rewards/card_deck_lottery.h"
+#include "rewards/coins_added_pop_up.h"
 #include "rewards/lottery_horizontal.h"
 #include "rewards/spin_wheel_manager.h"
 #include "state/my_save_data.h"
@@ -48,6 +49,7 @@ void RewardManager::Pay(int rewardId) {
   switch (rewardId) {
     case kCoinGift:
       my_SaveData::Coins += kCoinGiftAmount;
+      if (CoinsAddedPopUp::instance) CoinsAddedPopUp::instance->Show(kCoinGiftAmount);
       break;
     case kUnlockBike:
       unlock_bike();

@@ -19,4 +19,7 @@ eng::GameObject* build_card_lottery(eng::GameObject* canvas);
 /// The slot lottery's panel (hidden) over `canvas`.
 eng::GameObject* build_slot_lottery(eng::GameObject* canvas);
 
+/// The "coins added" pop-up over `canvas` (it hides itself when created).
+eng::GameObject* build_coins_added_pop_up(eng::GameObject* canvas);
+
 }  // namespace reward_screens

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "audio/clip_library.h"
+#include "rewards/coin_burst.h"
 #include "rewards/coinmanager.h"
+#include "rewards/coins_anim.h"
 #include "rewards/lottery_horizontal.h"
 #include "rewards/number_count_animation.h"
 #include "rewards/reward_art.h"
@@ -176,6 +178,10 @@ GameObject* build_slot_lottery(GameObject* canvas) {
   GameObject* done = menu_widgets::big_button(
       box, s(rn::lotteryDone), "DONE", menu_art::check_icon(),
       ui::at(Align::bottom, {0, 24}, {260, 80}), ButtonStyle::success, [l] { l->Done(); });
+  // Coins burst out of the prize as the count ends.
+  GameObject* cheer = ui::make_rect(result, "slotCoinBurst", ui::centered({10, 10}, {0, 40}));
+  cheer->add_component<CoinBurst>();
+  cheer->add_component<CoinsAnim>();
   auto& counter = count->add_component<NumberCountAnimation>();
   counter.Done = done;
   done->set_active(false);

@@ -114,3 +114,19 @@ TEST_F(VideoRewardTest, BikeVideoUnlocksTheBikeAskedAboutNotTheOneInViewAtTheEnd
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VideoRewardTest, CoinGiftShowsTheCoinsAddedPopUpOnTheMenu) {
+  open_menu();
+  EXPECT_FALSE(active("CoinsAddedPopUp"));  // hidden from the start
+  RewardManager::ensure().Pay(RewardManager::kCoinGift);
+  frames(2);
+  EXPECT_EQ(pref_keys::totalCoins.get(), 500);
+  EXPECT_TRUE(active("CoinsAddedPopUp"));
+  EXPECT_EQ(text("RewardDesc"), "+500");
+  tap("CoinsAddedClose");
+  EXPECT_FALSE(active("CoinsAddedPopUp"));
+}
+
+}  // namespace
