@@ -101,7 +101,7 @@ void opens(GameObject* button, GameObject* screen) {
 void build_reward_column(GameObject* page) {
   namespace rn = reward_names;
   GameObject* column =
-      ui::make_layout(page, s(mn::RewardButtons), ui::at(Align::left, {36, 20}, {130, 520}), 1, 44,
+      ui::make_layout(page, s(mn::RewardButtons), ui::at(Align::left, {36, 0}, {130, 520}), 1, 40,
                       {}, Align::center);
   auto& badges = column->add_component<RewardBadges>();
   badges.daily = reward_button(column, rn::DailyRewardButton, reward_art::gift_icon(), "DAILY")
