@@ -18,6 +18,9 @@ struct BikeAttributes {
   int Weight = 0;
   /// Not ridable; recomputed from the unlock key for every bike but the first.
   bool Locked = true;
+  /// The bike table describes this bike. Without it (bad bike content) the bike is neither
+  /// sold nor ridden, whatever its unlock key says.
+  bool available = true;
   /// Bought with coins (or unlocked by a rewarded video).
   bool UnlockThroughCoins = false;
   /// Price in coins.

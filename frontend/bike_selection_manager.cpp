@@ -77,7 +77,8 @@ void BikeSelectionManager::on_update() {
 
 void BikeSelectionManager::update_extras() {
   eng::ui::set_text(garageCoinsText, std::to_string(my_SaveData::Coins.get()));
-  const bool prize = has_current() && Bikes[current].Locked && !Bikes[current].UnlockThroughCoins;
+  const bool prize = has_current() && Bikes[current].Locked && !Bikes[current].UnlockThroughCoins &&
+                     Bikes[current].available;
   show(prizeNote, prize);
   show(priceChip, !prize);
   show(specLockedNote, has_current() && Bikes[current].Locked);
@@ -99,8 +100,9 @@ void BikeSelectionManager::GetPlayerInfo() {
     show(ui.BuySpec, false);
     show(ui.priceObj, false);
     show(ui.unlockFree, false);
-    eng::ui::set_text(ui.bikePrice, std::string(current == 0 ? page_names::PriceFree
-                                                             : page_names::PricePurchased));
+    eng::ui::set_text(ui.bikePrice, std::string(!b.available   ? page_names::PriceUnavailable
+                                                : current == 0 ? page_names::PriceFree
+                                                               : page_names::PricePurchased));
   }
   checkPlayerPurchasing();
   if (b.Locked) {
@@ -124,13 +126,14 @@ int BikeSelectionManager::selected_index() const {
   // The stored selection when it is a bike of the table that the player owns; otherwise the
   // first bike, which is always owned.
   const int sel = my_SaveData::selectedPlayer.get();
-  if (sel <= 0 || sel >= static_cast<int>(Bikes.size())) return 0;
+  if (sel <= 0 || sel >= static_cast<int>(Bikes.size()) || !Bikes[sel].available) return 0;
   return pref_keys::UnlockedPlayer.get(Bikes[sel].bikeID) == pref_keys::Purchased ? sel : 0;
 }
 
 void BikeSelectionManager::checkPlayerPurchasing() {
   for (size_t i = 1; i < Bikes.size(); ++i)
-    Bikes[i].Locked = pref_keys::UnlockedPlayer.get(Bikes[i].bikeID) != pref_keys::Purchased;
+    Bikes[i].Locked = !Bikes[i].available ||
+                      pref_keys::UnlockedPlayer.get(Bikes[i].bikeID) != pref_keys::Purchased;
 }
 
 void BikeSelectionManager::buyPlayer() {
@@ -148,7 +151,7 @@ void BikeSelectionManager::buyPlayer() {
 
 void BikeSelectionManager::Unlockwithvideo() {
   BtnClickSound();
-  if (!has_current()) return;
+  if (!has_current() || !Bikes[current].available) return;
   unlock_current();
 }
 

@@ -69,10 +69,20 @@ GameObject* label(GameObject* parent, const std::string& name, const std::string
   return t;
 }
 
-std::vector<BikeAttributes> bike_attributes(const BikeTable& table) {
+std::vector<BikeAttributes> bike_attributes(const BikeTable& table, bool described) {
   std::vector<BikeAttributes> out;
   for (const GarageBike& g : table.bikes) {
     BikeAttributes a;
+    if (!described) {
+      // Bad bike content: the garage sells nothing it cannot describe. Only the first bike,
+      // always owned, is offered (it rides with the built-in tuning).
+      a.bikeID = static_cast<int>(out.size());
+      a.Locked = a.bikeID != 0;
+      a.available = a.bikeID == 0;
+      a.bikeName = a.bikeID == 0 ? std::string(pn::StarterBikeName) : std::string();
+      out.push_back(a);
+      continue;
+    }
     a.bikeID = g.bikeID;
     a.enginePower = g.enginePower;
     a.vehicleSpeed = g.vehicleSpeed;
@@ -319,13 +329,16 @@ void build_spec_panel(GameObject* page, BikeSelectionManager& garage, CamManager
 void build(GameObject* page, GameObject* showroom, GameObject* garage_cam) {
   if (!page) return;
   BikeTable table;
-  if (auto loaded = BikeTable::load())
+  bool described = true;
+  if (auto loaded = BikeTable::load()) {
     table = loaded.value();
-  else
+  } else {
     eng::error_log(loaded.error());
+    described = false;
+  }
 
   auto& garage = page->add_component<BikeSelectionManager>();
-  garage.Bikes = bike_attributes(table);
+  garage.Bikes = bike_attributes(table, described);
   GameObject* cam_host = GameObject::create("CamManager", page);
   auto& cams = cam_host->add_component<CamManager>();
   if (showroom) build_showroom(showroom, garage_cam, table, garage, cams);

@@ -72,6 +72,10 @@ inline constexpr std::string_view GarageTitle = "GARAGE";
 inline constexpr std::string_view PricePrefix = "$ ";
 inline constexpr std::string_view PriceFree = "Free";
 inline constexpr std::string_view PricePurchased = "Purchased";
+/// The price text of a bike the bike table could not describe (bad bike content).
+inline constexpr std::string_view PriceUnavailable = "Not available";
+/// The first bike's name when the bike table could not be read.
+inline constexpr std::string_view StarterBikeName = "Starter";
 inline constexpr std::string_view PrizeNoteText = "Win this bike from the daily reward";
 inline constexpr std::string_view NotEnoughCoinsText = "Not enough coins";
 

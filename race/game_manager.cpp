@@ -152,11 +152,25 @@ void GameManager::deactivate_all_levels() {
   }
 }
 
+int GameManager::owned_selection() {
+  // A race rides a bike the player owns: a stored selection of a bike that is not owned (a
+  // damaged store, bad bike content) rides the first bike, which always is.
+  const int sel = my_SaveData::selectedPlayer;
+  if (sel == 0) return 0;
+  if (sel < 0 || sel >= static_cast<int>(playerBikes.size()) ||
+      pref_keys::UnlockedPlayer.get(sel) != pref_keys::Purchased) {
+    eng::error_log("race setup: the selected garage bike " + std::to_string(sel + 1) +
+                   " is not one the player owns; riding bike 1");
+    return 0;
+  }
+  return sel;
+}
+
 void GameManager::SetLevelsAndBikes() {
   deactivate_all_levels();
   int bike_index = 0;
   if (race_choice::cameFromMenu) {
-    bikeNumber = my_SaveData::selectedPlayer;
+    bikeNumber = owned_selection();
     bike_index = bikeNumber;
     levelNumber = chosen_level();
     if (levelText) levelText->text = std::to_string(levelNumber);

@@ -193,6 +193,8 @@ class GameManager : public eng::Component {
   void on_start() override;
 
  private:
+  /// The garage index the race rides: "selectedPlayer" when the player owns that bike, else 0.
+  int owned_selection();
   /// The level array of this race size, or nullptr for onePlayer.
   const std::vector<eng::GameObject*>* levels_of_race_size() const;
   void deactivate_all_levels();

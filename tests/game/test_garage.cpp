@@ -10,6 +10,7 @@
 #include "frontend/bike_selection_manager.h"
 #include "frontend/cam_manager.h"
 #include "services/remote_config.h"
+#include "state/content_loader.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
 #include "test_frontend_fixture.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using namespace pref_keys;
+namespace fs = std::filesystem;
 
 class GarageTest : public FrontendTest {
  protected:
@@ -174,6 +176,38 @@ TEST_F(GarageTest, AnIdleGarageWritesNothing) {
   run_game(1);
   EXPECT_EQ(eng::prefs().writes(), before + 1);
   EXPECT_EQ(selectedPlayer.get(), 0);
+}
+
+// With a bikes.json that cannot be read, the garage says so in one line and sells nothing it
+// cannot describe: only the first bike is offered, nothing is for sale, and an unlock key
+// left from earlier does not make a bike ridable.
+TEST_F(GarageTest, BadBikeContentOffersOnlyTheFirstBikeAndSellsNothing) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("dirtline-bad-bikes-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::copy(ContentLoader::content_dir(), dir, fs::copy_options::recursive);
+  std::ofstream(dir / "bikes.json") << "{ \"bikes\": [ broken";
+  ContentLoader::set_content_dir(dir.string());
+  UnlockedPlayer.set(3, Purchased);
+  totalCoins.set(1000000);
+  testing::internal::CaptureStderr();
+  open_garage();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("bikes.json"), std::string::npos) << err;
+  for (int k = 0; k < 10; ++k) {
+    SCOPED_TRACE(k);
+    view(k);
+    EXPECT_EQ(active("startSpec"), k == 0);
+    EXPECT_FALSE(active("BuyButton"));
+    EXPECT_FALSE(active("unlockFree"));
+    EXPECT_FALSE(active("prizeNote"));
+    EXPECT_EQ(garage().Bikes[k].bikeID, k);
+    garage().buyPlayer();
+    EXPECT_EQ(totalCoins.get(), 1000000);
+  }
+  EXPECT_EQ(selectedPlayer.get(), 0);
+  ContentLoader::set_content_dir("");
+  fs::remove_all(dir);
 }
 
 TEST_F(GarageTest, StepButtonsMoveTheListSoTheStepLasts) {

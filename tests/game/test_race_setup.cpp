@@ -120,6 +120,7 @@ TEST_F(RaceSceneTest, FromTheMenuRidersCarryTheOpponentsNamesAndThePlayerItsOwn)
   race_choice::cameFromMenu = true;
   pref_keys::playername.set("Ada");
   my_SaveData::selectedPlayer = 4;
+  pref_keys::UnlockedPlayer.set(4, pref_keys::Purchased);
   // The menu's choices: six racers on level 3, and only three opponents found (a short
   // list: the last two riders take their places' fallback names).
   static auto level = std::make_shared<LevelSelection>();
@@ -147,6 +148,34 @@ TEST_F(RaceSceneTest, FromTheMenuRidersCarryTheOpponentsNamesAndThePlayerItsOwn)
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(record(race().currentAiBikes[i])->name, expected[i]);
   EXPECT_EQ(record(gm().currentPlayerBike)->name, "Ada");
   EXPECT_EQ(gm().levelText->text, "3");
+}
+
+// The race rides a bike the player owns: a stored selection of one not owned (or of no bike)
+// rides the first bike.
+TEST_F(RaceSceneTest, FromTheMenuTheRaceRidesOnlyAnOwnedBike) {
+  struct Case {
+    int selected;
+    bool owned;
+    int rides;
+  };
+  for (const Case c : {Case{4, false, 0}, Case{12, true, 0}, Case{-3, true, 0}, Case{5, true, 5}}) {
+    SCOPED_TRACE(c.selected);
+    eng::prefs().open_memory();
+    pref_keys::GameHelp.set(1);
+    open_options(2, 3);
+    race_choice::cameFromMenu = true;
+    my_SaveData::selectedPlayer = c.selected;
+    if (c.owned && c.selected >= 0) pref_keys::UnlockedPlayer.set(c.selected, pref_keys::Purchased);
+    static auto level = std::make_shared<LevelSelection>();
+    static auto mode = std::make_shared<ModeSelection>();
+    level->levelNumber = 3;
+    mode->noOfRacers = ModeSelection::NoOfRacers::two;
+    LevelSelection::_instance = level.get();
+    ModeSelection::_instance = mode.get();
+    load_race();
+    EXPECT_EQ(gm().currentPlayerBike, gm().playerBikes[c.rides]);
+    EXPECT_TRUE(gm().currentPlayerBike->active_self());
+  }
 }
 
 TEST_F(RaceSceneTest, CommandLinePathCountsTheBikeFromOneAndSeedsTheRunWideLevel) {
