@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rewards/reward_manager.h"
 #include "rewards/spin_wheel_manager.h"
 #include "rewards/spinner.h"
 #include "state/my_save_data.h"
@@ -136,6 +137,17 @@ TEST_F(WheelTest, BuyingASpinTakesExactlyAThousandCoins) {
     EXPECT_EQ(spinavailabe.get(), c.spins_after) << c.coins;
     EXPECT_EQ(active("spinAdBtn"), c.spins_after == 0) << c.coins;
   }
+}
+
+TEST_F(WheelTest, VideoButtonSaysSoWhenNoVideoIsReadyAndPaysNothing) {
+  open_wheel();
+  ASSERT_TRUE(active("spinAdBtn"));
+  tap("spinAdBtn");
+  EXPECT_TRUE(active("wheelVideoNote"));
+  EXPECT_EQ(spinavailabe.get(), 0);
+  run_real(2.2);
+  EXPECT_FALSE(active("wheelVideoNote"));
+  EXPECT_EQ(RewardManager::Instance->_ID, RewardManager::kWheelSpin);  // asked for, not paid
 }
 
 TEST_F(WheelTest, AWheelThatCannotDrawTakesNoSpin) {
