@@ -13,6 +13,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 
 #include "scenes/scene_registry.h"
@@ -80,6 +81,18 @@ int run_dirtline(int argc, char** argv) {
   bool ads = true;
   app.add_flag("--ads,!--no-ads", ads, "Show the house ads (default) or run without any ad");
   app.add_flag("!--no-vsync", eo.vsync, "Do not wait for the display's refresh");
+  std::string window;
+  app.add_option("--window", window,
+                 "Window size WxH in pixels, also the headless screenshot size (default 1280x720)")
+      ->check([](const std::string& v) -> std::string {
+        int w = 0, h = 0;
+        char x = 0, extra = 0;
+        if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
+          return "expected WxH, e.g. 1280x720";
+        if (w < 320 || h < 200 || w > 7680 || h > 4320)
+          return v + " is outside 320x200 .. 7680x4320";
+        return "";
+      });
   double clock_offset = 0;
   app.add_option("--clock-offset", clock_offset,
                  "Run with the device clock moved by this many seconds (may be negative)")
@@ -113,6 +126,10 @@ int run_dirtline(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
+  }
+  if (!window.empty()) {
+    char x = 0;
+    std::sscanf(window.c_str(), "%d%c%d", &eo.width, &x, &eo.height);
   }
   if (*seed_opt) {
     eo.seed = seed;

@@ -74,6 +74,7 @@ eng::GameObject* build_touch_controls() {
 
   auto& layout = root->add_component<TouchControlsLayout>();
   layout.camera = &cam;
+  layout.design_half_height = kViewHalfHeight;
 
   // The jump button's holder: the race's UiCamButton shows and hides it.
   eng::GameObject* holder =

@@ -2,9 +2,17 @@
 
 #include "engine/object.h"
 #include "engine/render.h"
+#include "engine/ui_canvas.h"
+
+namespace {
+constexpr eng::Vec2 kCanvasDesign{1280, 720};
+}
 
 void TouchControlsLayout::layout() {
   if (!camera) return;
+  const eng::Vec2 canvas =
+      eng::Canvas::fit_to(kCanvasDesign, eng::Canvas::screen_size(), eng::CanvasFit::expand).size;
+  camera->orthographic_size = design_half_height * canvas.y / kCanvasDesign.y;
   const float half_h = camera->orthographic_size;
   const float half_w = half_h * camera->aspect();
   const eng::Vec3 origin = camera->transform().position();

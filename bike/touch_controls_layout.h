@@ -1,7 +1,10 @@
 #pragma once
 // TouchControlsLayout: keeps the overlay's buttons in the screen corners whatever the window's
 // shape: each frame every registered button is placed at its corner anchor plus offset in the
-// overlay camera's view (orthographic, `orthographic_size` half-height).
+// overlay camera's view (orthographic, `orthographic_size` half-height). The view follows the
+// UI canvas's proportions: `design_half_height` view units are half of the canvas's 720 design
+// units, so on a screen narrower than 16:9 (where the canvas grows taller than its design)
+// the buttons shrink with the rest of the race screen instead of running into it.
 #include <vector>
 
 #include "engine/component.h"
@@ -25,6 +28,8 @@ class TouchControlsLayout : public eng::Component {
   std::vector<Slot> slots;
   /// Depth of the buttons in front of the camera.
   float button_depth = 10;
+  /// The camera's half-height on a 16:9 (or wider) screen, view units.
+  float design_half_height = 5;
 
   /// Places every button now.
   void layout();

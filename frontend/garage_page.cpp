@@ -24,6 +24,8 @@
 #include "ui/bike_art.h"
 #include "ui/menu_art.h"
 #include "ui/menu_widgets.h"
+#include "ui/pinch_zoom.h"
+#include "ui/zoom_while_shown.h"
 
 namespace garage_page {
 
@@ -363,6 +365,14 @@ void build(GameObject* page, GameObject* showroom, GameObject* garage_cam) {
   build_steps(hideable, garage, cams);
   build_list(hideable, table, cams);
   build_spec_panel(page, garage, cams);
+  // The close-up zooms with two fingers or the mouse wheel, and unzooms when it closes.
+  if (garage_cam && cams.specPanel) {
+    auto& zoom = garage_cam->add_component<PinchZoom>();
+    zoom.perspectiveZoomSpeed = 0.15f;
+    zoom.fieldOfViewRange = {24, 64};
+    zoom.set_enabled(false);
+    cams.specPanel->add_component<ZoomWhileShown>().zoom = &zoom;
+  }
 }
 
 }  // namespace garage_page

@@ -98,8 +98,8 @@ GameObject* loading_overlay(GameObject* parent, const std::string& name) {
   ui::make_image(o, "Veil", ui::fill(), Color::hex(0x0b0818, 0.72f));
   ui::make_sprite(o, "LoadingLogo", ui::at(Align::center, {0, 150}, {600, 200}),
                   menu_art::logo("GET READY"));
-  GameObject* rot = ui::make_rect(o, std::string(ui_names::rotator),
-                                  ui::at(Align::center, {0, -40}, {110, 110}));
+  GameObject* rot =
+      ui::make_rect(o, std::string(ui_names::rotator), ui::at(Align::center, {0, -40}, {110, 110}));
   for (int i = 0; i < 10; ++i) {
     float a = i * 36.0f * 3.14159265f / 180.0f;
     GameObject* dot =

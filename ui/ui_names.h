@@ -11,6 +11,11 @@ inline constexpr std::string_view TweenButton = "TweenButton";  ///< PingPong's 
 inline constexpr std::string_view FadeIn = "FadeIn";            ///< CrossFade
 inline constexpr std::string_view FadeOut = "FadeOut";          ///< CrossFade
 
+// --- screen fitting ------------------------------------------------------------------------
+inline constexpr std::string_view MainCameraTag = "MainCamera";
+inline constexpr std::string_view NoMainCamera = "No Camera found with the tag MainCamera";
+inline constexpr std::string_view OnlyOrthographic = "It works for only OrthoGraphic Cameras";
+
 // --- materials -------------------------------------------------------------------------------
 /// The texture slot whose offset MaterialOffset scrolls.
 inline constexpr std::string_view MainTex = "_MainTex";

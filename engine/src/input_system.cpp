@@ -115,6 +115,16 @@ void Input::handle_event(const SDL_Event& e) {
              .pos = {e.tfinger.x * s.x, e.tfinger.y * s.y}});
       break;
     }
+    case SDL_MOUSEWHEEL: {
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      const float notches =
+          static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+      queue({.kind = EventKind::wheel,
+             .pos = {static_cast<float>(mx), static_cast<float>(my)},
+             .value = notches});
+      break;
+    }
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         queue({.kind = EventKind::focus_lost, .code = kFocusChange});
@@ -137,6 +147,7 @@ void Input::begin_frame() {
   std::erase_if(contacts_, [](const Contact& c) { return c.ended_reported; });
   age_keys();
   text_.clear();
+  wheel_ = 0;
 
   // An event that cannot be shown this frame without losing an edge (a second click while
   // the first is still listed, a key pressed again before its release was shown) waits for
@@ -200,7 +211,15 @@ void Input::apply(const Event& e) {
     case EventKind::pad_axis:
       virtual_axes_[static_cast<size_t>(e.code)] = e.value;
       break;
+    case EventKind::wheel:
+      wheel_ += e.value;
+      wheel_at_ = e.pos;
+      break;
   }
+}
+
+void Input::inject_wheel(float notches, Vec2 pixel) {
+  queue({.kind = EventKind::wheel, .pos = pixel, .value = notches});
 }
 
 Input::Contact* Input::find_contact(Source source, int64_t device, int64_t finger) {

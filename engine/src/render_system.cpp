@@ -154,6 +154,17 @@ void RenderSystem::toggle_fullscreen() {
   refresh_size();
 }
 
+void RenderSystem::set_window_size(int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  if (!window_) {
+    size_ = {static_cast<float>(w), static_cast<float>(h)};
+    return;
+  }
+  if (fullscreen_ && SDL_SetWindowFullscreen(window_, 0) == 0) fullscreen_ = false;
+  SDL_SetWindowSize(window_, w, h);
+  refresh_size();
+}
+
 void RenderSystem::begin_frame() {
   if (!video_) return;
   SDL_Event e;

@@ -39,6 +39,7 @@ class RenderSystem final : public Renderer {
   SDL_Renderer* sdl() const override { return sdl_; }
   void set_event_listener(std::function<void(const SDL_Event&)> fn) override;
   void toggle_fullscreen() override;
+  void set_window_size(int w, int h) override;
   bool fullscreen() const override { return fullscreen_; }
   int refresh_rate() const override;
   bool vsynced() const override { return vsync_ != VsyncState::off; }

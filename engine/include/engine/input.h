@@ -124,6 +124,14 @@ class Input : public System {
   /// reports them. With several controllers the one pushed furthest wins.
   float controller_axis(std::string_view name) const;
 
+  // --- mouse wheel ---
+  /// Wheel turns this frame: positive away from the player (scroll up), negative towards;
+  /// one notch is 1. Where the pointer was when it turned: wheel_position().
+  float mouse_wheel() const { return wheel_; }
+  Vec2 wheel_position() const { return wheel_at_; }
+  /// Turns the wheel by `notches` at a pixel, as the mouse would (shown next frame).
+  void inject_wheel(float notches, Vec2 pixel);
+
   // --- axes ---
   /// "Mouse X": horizontal movement of the first touch this frame (the held mouse is a
   /// touch) × kPointerAxisScale, positive to the right; "Mouse Y": vertical, positive up.
@@ -196,7 +204,8 @@ class Input : public System {
     pad_removed,
     pad_button,
     pad_axis,
-    keymap_changed
+    keymap_changed,
+    wheel
   };
   struct Event {
     EventKind kind;
@@ -227,6 +236,8 @@ class Input : public System {
   // `code` of a focus_lost event that is a real change of focus (release_all is not).
   static constexpr int kFocusChange = 1;
   void queue(Event e) { queue_.push_back(std::move(e)); }
+  float wheel_ = 0;  // this frame's wheel notches
+  Vec2 wheel_at_{};  // pointer pixel of the last wheel turn
   void hook_renderer();
   void apply(const Event& e);
   void apply_pointer(const Event& e);

@@ -208,6 +208,9 @@ class Renderer : public System {
   virtual void set_event_listener(std::function<void(const SDL_Event&)> fn) = 0;
   /// Borderless fullscreen on or off (F11, Alt+Enter). Nothing headless.
   virtual void toggle_fullscreen() = 0;
+  /// Resizes the window (leaving full screen), or headless the off-screen target, to w x h
+  /// pixels; everything that fits itself to the screen follows from the next frame.
+  virtual void set_window_size(int w, int h) = 0;
   virtual bool fullscreen() const = 0;
   /// The window's display refresh rate in Hz (0: unknown or headless).
   virtual int refresh_rate() const = 0;
