@@ -2,6 +2,7 @@
 #include <engine/scene.h>
 #include <engine/time.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ TEST_F(CoreTest, LifecycleOrderThroughCreateDisableDestroy) {
   EXPECT_EQ(r.updates, 1) << "a disabled component gets no frames";
   EXPECT_EQ(g_log.back(), "r:disable");
   r.set_enabled(true);
+  // The world lets go of a destroyed component; holding it keeps the reads below sound.
+  const std::shared_ptr<eng::Component> held = r.shared_from_this();
   eng::destroy(o);
   frames(1);
   EXPECT_EQ(g_log, (std::vector<std::string>{"r:create", "r:enable", "r:start", "r:disable",
@@ -179,9 +182,8 @@ TEST_F(CoreTest, SequenceReadsLikeAScript) {
   EXPECT_EQ(s.marks[1], "game-1s@10");
   run_for(1.1);
   EXPECT_EQ(s.marks.back(), "fixed");
-  EXPECT_EQ(s.marks, (std::vector<std::string>{"begin", "game-1s@10", "real-1s",
-                                               "nested-start", "nested-end", "after-nested",
-                                               "fixed"}));
+  EXPECT_EQ(s.marks, (std::vector<std::string>{"begin", "game-1s@10", "real-1s", "nested-start",
+                                               "nested-end", "after-nested", "fixed"}));
   EXPECT_EQ(eng::World::get().running_sequences(), 0u);
 }
 

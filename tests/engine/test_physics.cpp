@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -515,6 +516,8 @@ TEST_F(PhysicsTest, CallbackThatDestroysItsObjectOrMakesBodiesIsSafe) {
   auto& floor_log = floor->add_component<ContactLog>();
   auto* bomb = ball("bomb", {0, 1.5f});
   auto& bomb_log = bomb->add_component<ContactLog>();
+  // The bomb's log is read after its object is gone; holding it keeps those reads sound.
+  const std::shared_ptr<eng::Component> held_log = bomb_log.shared_from_this();
   eng::GameObject* spawned = nullptr;
   bomb_log.on_enter = [&](ContactLog& self) {
     eng::GameObject* me = self.game_object();
