@@ -48,6 +48,17 @@ struct AirTorque {
 constexpr std::array<AirTorque, 4> kAirTorques{
     {{500, 200, -200}, {700, 350, -350}, {750, 450, -450}, {850, 500, -500}}};
 
+// How each strength rides the ground, beyond its throttle ramp: the forward speed up to which
+// it drives (units/s; the drive's own window stops every bike at 18), and how much of its drive
+// it keeps up on a climb (a rise steeper than kClimbDegrees), where a weaker rider lets the
+// bike slow down.
+struct Pace {
+  float cruise;      // drives only while slower than this
+  float climb_gain;  // drive force share on climbs (1: the plain drive)
+};
+constexpr std::array<Pace, 4> kPaces{{{13.0f, 0.8f}, {15.0f, 1.0f}, {16.5f, 1.2f}, {18.0f, 1.45f}}};
+constexpr float kClimbDegrees = 8;
+
 size_t strength(BikeController::Difficulty d) {
   return std::min<size_t>(static_cast<size_t>(d), kRamps.size() - 1);
 }
@@ -83,8 +94,13 @@ void BikeController::ai_step() {
   // 4. On the ground: drive, and note whether the rider is crawling.
   if (back_grounded()) {
     if (angvel < 0) return;
-    ApplyTorqueBike(speed);
-    isAiStrucked = body_->velocity().x <= kSlowSpeed;
+    const Pace& pace = kPaces[strength(difficulty)];
+    const float vx = body_->velocity().x;
+    const bool climbing = eng::delta_angle(0, r0) > kClimbDegrees;
+    if (vx < pace.cruise)
+      ApplyTorqueBike(climbing ? static_cast<int>(static_cast<float>(speed) * pace.climb_gain)
+                               : speed);
+    isAiStrucked = vx <= kSlowSpeed;
     return;
   }
 

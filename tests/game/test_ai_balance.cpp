@@ -1,7 +1,7 @@
 // Balance of the computer riders' strengths: a lone rider of each strength races each of the
 // 15 two-racer levels, headless, on the real level (ground, gaps, track objects). Every
-// strength must finish every level, and the mean finishing time must fall strictly from easy
-// to medium to hard to extrahard.
+// strength must finish every level; on every level each strength must be faster than the one
+// below it, and extrahard at least 12 % faster than easy.
 #include <engine/object.h>
 #include <engine/time.h>
 
@@ -49,18 +49,25 @@ class AiBalanceTest : public BikeWorldTest {
   float last_stuck_x_ = 0;
 };
 
-TEST_F(AiBalanceTest, StrongerRidersFinishEveryTwoRacerLevelFasterOnAverage) {
+TEST_F(AiBalanceTest, EachStrengthFinishesEveryTwoRacerLevelFasterThanTheOneBelow) {
   LevelBuilder::set_track_object_hook(fill_track_objects);
   std::array<double, 4> total{};
   for (int l = 1; l <= LevelFile::kLevelsPerRaceSize; ++l) {
     const auto level = RaceContent::get().level(RaceSize::two, l);
+    std::array<double, 4> t{};
     for (size_t s = 0; s < kStrengths.size(); ++s) {
-      const double t = race(level, kStrengths[s]);
-      EXPECT_GT(t, 0) << "strength " << s << " did not finish level " << l << " (stuck at x "
-                      << last_stuck_x_ << " of " << level->finishTrigger.xMin << ")";
-      total[s] += t > 0 ? t : kTimeLimit;
-      std::printf("level %2d strength %zu: %.1f s\n", l, s, t);
+      t[s] = race(level, kStrengths[s]);
+      EXPECT_GT(t[s], 0) << "strength " << s << " did not finish level " << l << " (stuck at x "
+                         << last_stuck_x_ << " of " << level->finishTrigger.xMin << ")";
+      if (t[s] <= 0) t[s] = kTimeLimit;
+      total[s] += t[s];
+      if (s == 0) continue;
+      EXPECT_LT(t[s], t[s - 1]) << "level " << l << ": strength " << s << " is not faster than "
+                                << s - 1;
     }
+    EXPECT_LE(t[3], 0.88 * t[0]) << "level " << l << ": extrahard is not 12 % faster than easy";
+    std::printf("level %2d: easy %.1f s, medium %.1f s, hard %.1f s, extrahard %.1f s\n", l, t[0],
+                t[1], t[2], t[3]);
   }
   std::printf("mean finishing time: easy %.2f s, medium %.2f s, hard %.2f s, extrahard %.2f s\n",
               total[0] / 15, total[1] / 15, total[2] / 15, total[3] / 15);
