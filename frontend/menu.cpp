@@ -73,6 +73,7 @@ void Menu::on_disable() { my_SaveData::allCashUpdate.unsubscribe(coin_subscripti
 void Menu::on_destroy() { my_SaveData::allCashUpdate.unsubscribe(coin_subscription_); }
 
 void Menu::on_update() {
+  menu_hooks::top_banner_on_main_page(visible(MainMenu));
   eng::Input* in = eng::Input::get();
   if (!in) return;
   if (in->get_key_down("Escape") || in->controller_button_down("b"))
@@ -83,6 +84,7 @@ void Menu::on_update() {
 }
 
 void Menu::confirm_on_visible_page() {
+  if (menu_hooks::ad_on_screen()) return;  // the ad's own keys
   if (visible(menuLoading) || visible(bikeLoading) || visible(levelLoading)) return;
   if (::LevelSelection::_instance &&
       visible(::LevelSelection::_instance->multiPlayerConnectingPage))

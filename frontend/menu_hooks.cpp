@@ -3,6 +3,7 @@
 #include "frontend/ads_view.h"
 #include "rewards/ad_requests.h"
 #include "services/ads_manager.h"
+#include "services/banner_bg_manager.h"
 #include "services/remote_config.h"
 #if __has_include("audio/sound_manager.h")
 #include "audio/bg_sound_manager.h"
@@ -72,6 +73,10 @@ void show_top_banner() {
 }
 void set_reward_confirmation() {
   if (AdsManager::Instance) AdsManager::rewardConfirmationStatus = true;
+}
+void top_banner_on_main_page(bool main_page) {
+  if (AdsManager::Instance && AdsManager::Instance->bannerBGScript)
+    AdsManager::Instance->bannerBGScript->SetTopBannersHidden(!main_page);
 }
 bool ad_on_screen() { return AdsManager::Instance && AdsManager::Instance->busy(); }
 

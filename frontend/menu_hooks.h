@@ -42,6 +42,9 @@ void show_app_open_once();
 void show_top_banner();
 /// Sets the ad facade's reward confirmation flag; nothing without it.
 void set_reward_confirmation();
+/// Shows the top banner only while `main_page` (the main menu page) is what the player sees;
+/// the other pages keep the top of the screen for their titles.
+void top_banner_on_main_page(bool main_page);
 /// An ad, an ad overlay or the reward confirmation panel is on screen (the pages leave the
 /// Escape key to it).
 bool ad_on_screen();

@@ -1,5 +1,6 @@
 #include "services/ads_manager.h"
 
+#include <engine/input.h>
 #include <engine/log.h>
 #include <engine/object.h>
 #include <engine/scene.h>
@@ -94,6 +95,15 @@ void AdsManager::UseSettings(std::optional<AdsIDS> settings) {
 }
 
 void AdsManager::on_update() {
+  // The confirmation panel's keys: Return / A watch, Escape / B decline.
+  if (confirming_) {
+    if (eng::Input* in = eng::Input::get()) {
+      if (in->get_key_down("Escape") || in->controller_button_down("b"))
+        ConfirmCancel();
+      else if (in->get_key_down("Return") || in->controller_button_down("a"))
+        ConfirmWatch();
+    }
+  }
   // The small banner belongs to the menus: a race keeps the top of the screen for its HUD.
   const int loads = eng::SceneManager::load_count();
   if (loads != seen_loads_) {

@@ -175,7 +175,8 @@ class AdsManager : public eng::Component {
   void on_create() override;
   void on_enable() override;
   void on_start() override;
-  /// Drops the small banner when a scene other than the menu has loaded.
+  /// Drops the small banner when a scene other than the menu has loaded; the confirmation
+  /// panel's keys (Return / A watch, Escape / B decline).
   void on_update() override;
   /// The return to the foreground shows an app-open ad (after a real trip to the background),
   /// except over a race that is running.

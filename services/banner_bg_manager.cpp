@@ -67,13 +67,21 @@ bool BannerBgManager::banner_shown(Frame f) const {
   return b && b->active_self();
 }
 
+void BannerBgManager::SetTopBannersHidden(bool hidden) {
+  if (hidden == top_hidden_) return;
+  top_hidden_ = hidden;
+  place(Frame::small);
+  place(Frame::adaptive);
+}
+
 void BannerBgManager::place(Frame f) {
   const int i = index(f);
+  const bool hidden = top_hidden_ && f != Frame::big;
   const eng::Align a = align_of(position_[i]);
   const eng::Vec2 frame_units = size_[i] * kUnitsPerDp;
   const bool painted = AdsManager::Instance && AdsManager::Instance->showBannerBackground;
   if (eng::GameObject* frame = frames[i]) {
-    frame->set_active(painted && size_[i].x > 0 && size_[i].y > 0);
+    frame->set_active(painted && !hidden && size_[i].x > 0 && size_[i].y > 0);
     if (auto* rt = eng::ui::rect_of(frame))
       eng::ui::apply_box(*rt, eng::ui::at(a, {0, 0}, frame_units));
     // The label tab hangs below a frame along the top, above any other.
@@ -87,7 +95,7 @@ void BannerBgManager::place(Frame f) {
     }
   }
   if (eng::GameObject* banner = banners[i]) {
-    banner->set_active(banner_on_[i]);
+    banner->set_active(banner_on_[i] && !hidden);
     // The banner's own size: 320 × 50, 300 × 250, or the adaptive strip, centred on its frame.
     eng::Vec2 own = f == Frame::small ? eng::Vec2{320, 50}
                     : f == Frame::big ? eng::Vec2{300, 250}

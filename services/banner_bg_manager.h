@@ -45,6 +45,11 @@ class BannerBgManager : public eng::Component {
   void ShowBanner(Frame f, bool on);
   bool banner_shown(Frame f) const;
 
+  /// Keeps the small and adaptive banners (and their frames) out of sight without taking them
+  /// down, while a page that needs the top of the screen is open.
+  void SetTopBannersHidden(bool hidden);
+  bool top_banners_hidden() const { return top_hidden_; }
+
   /// Keeps frames and banners where they belong (the window may have been resized).
   void on_late_update() override;
 
@@ -54,4 +59,5 @@ class BannerBgManager : public eng::Component {
   std::array<eng::Vec2, 3> size_{};
   std::array<AdPosition, 3> position_{};
   std::array<bool, 3> banner_on_{};
+  bool top_hidden_ = false;
 };

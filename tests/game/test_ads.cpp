@@ -170,7 +170,9 @@ TEST_F(AdsTest, NoRewardedVideoWhenOfflineOrWhenNoAdIsReady) {
 }
 
 TEST_F(AdsTest, TheConfirmationPanelComesFirstThenTheVideo) {
-  for (bool watch : {true, false}) {
+  // By touch, then by keys.
+  for (int pass = 0; pass < 4; ++pass) {
+    const bool watch = pass % 2 == 0, keys = pass >= 2;
     AdsManager& a = ads();
     AdsManager::rewardConfirmationStatus = true;
     int paid = 0;
@@ -178,7 +180,14 @@ TEST_F(AdsTest, TheConfirmationPanelComesFirstThenTheVideo) {
     EXPECT_TRUE(on(an::RewardConfirmationPanel));
     EXPECT_FALSE(AdsManager::rewardConfirmationStatus) << "the flag is used up";
     EXPECT_FALSE(on(an::Adsreward));
-    tap(std::string(watch ? an::ConfirmWatchBtn : an::ConfirmCancelBtn));
+    if (keys) {
+      eng::Input::get()->inject_key(watch ? "Return" : "Escape", true);
+      frames(2);
+      eng::Input::get()->inject_key(watch ? "Return" : "Escape", false);
+      frames(1);
+    } else {
+      tap(std::string(watch ? an::ConfirmWatchBtn : an::ConfirmCancelBtn));
+    }
     EXPECT_FALSE(on(an::RewardConfirmationPanel));
     EXPECT_EQ(on(an::Adsreward), watch);
     run_real(kWholeVideo);
