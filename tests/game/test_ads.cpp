@@ -23,6 +23,7 @@
 #include "test_frontend_fixture.h"
 
 #include <engine/platform.h>
+#include <engine/time.h>
 
 namespace {
 
@@ -298,6 +299,38 @@ TEST_F(AdsTest, ComingBackToTheForegroundShowsAnAppOpenAd) {
     EXPECT_EQ(on(an::Adsfeature), c.shown) << c.what;
     run_real(kWholeVideo);
   }
+}
+
+TEST_F(AdsTest, NoAppOpenAdOverARunningRaceButOneOverAPausedRace) {
+  load_scene("InGame");
+  frames(2);
+  AdsManager& a = ads();
+  for (bool paused : {false, true}) {
+    // Called straight, so whatever else the focus change does (a pause) is left out.
+    a.on_application_focus(false);
+    eng::time().time_scale = paused ? 0.0f : 1.0f;
+    a.on_application_focus(true);
+    frames(1);
+    EXPECT_EQ(on(an::Adsfeature), paused) << (paused ? "paused" : "running");
+    run_real(kWholeVideo);
+  }
+  eng::time().time_scale = 1;
+}
+
+TEST_F(AdsTest, TestAdsUseTheHouseAdTestSet) {
+  AdsManager& a = ads([](AdsIDS& s) { s.TestAds = true; });
+  EXPECT_EQ(a.rewardedId, AdsIDS::test_set().rewarded);
+  EXPECT_TRUE(AdsIDS::is_test_id(a.interstitialId));
+  a.ShowInterstialAds();
+  run_real(AdsManager::kBreakSeconds + 0.1);
+  ASSERT_TRUE(on(an::HouseAd));
+  EXPECT_EQ(text(std::string(an::HouseAdTag)), an::TestAdTag);
+  tap(std::string(an::HouseAdClose));
+  AdsManager& b = ads();
+  EXPECT_FALSE(AdsIDS::is_test_id(b.rewardedId));
+  b.ShowInterstialAds();
+  run_real(AdsManager::kBreakSeconds + 0.1);
+  EXPECT_EQ(text(std::string(an::HouseAdTag)), an::AdTag);
 }
 
 TEST_F(AdsTest, AClosedInterstitialIsLoadedAgainUnlessOneRequestIsAll) {
