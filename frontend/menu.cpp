@@ -17,6 +17,7 @@
 #include "frontend/page_names.h"
 #include "frontend/services_pages.h"
 #include "frontend/store_links.h"
+#include "frontend/upgrade.h"
 #include "rewards/reward_keys.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
@@ -96,6 +97,8 @@ void Menu::confirm_on_visible_page() {
     if (b && b->active_in_hierarchy())
       if (eng::Input* in = eng::Input::get()) in->tap(b);
   };
+  if (::Upgrade::_instance && visible(::Upgrade::_instance->game_object()))
+    return ::Upgrade::_instance->Confirm();
   if (visible(ExitPanel)) return press(ExitPanel, menu_names::ExitYesButton);
   if (visible(avatarSelectionPage)) return press(avatarSelectionPage, page_names::ContinueBtn);
   if (visible(SettingsPanel)) return press(SettingsPanel, menu_names::SettingsBackButton);
@@ -115,6 +118,8 @@ void Menu::back_from_visible_page() {
       visible(::LevelSelection::_instance->multiPlayerConnectingPage))
     return;
   if (reward_keys::back()) return;  // a reward screen over the page takes the key
+  if (::Upgrade::_instance && visible(::Upgrade::_instance->game_object()))
+    return ::Upgrade::_instance->cross();
   if (visible(ExitPanel)) return ExitNoButton();
   if (visible(SettingsPanel)) return SettingsBackButton();
   if (visible(LevelSelection)) return LevelSelectionBackButton();

@@ -12,6 +12,7 @@
 #include "frontend/menu_page_builders.h"
 #include "frontend/menu_pages.h"
 #include "frontend/services_pages.h"
+#include "frontend/upgrade_page.h"
 #include "ui/menu_widgets.h"
 
 namespace {
@@ -59,6 +60,7 @@ void build_menu_scene() {
   garage->set_active(false);
 
   menu_page_builders::build_level_page(canvas, menu);
+  upgrade_page::build(canvas, menu);
   menu_page_builders::build_settings_page(canvas, menu);
 
   eng::GameObject* profile =
