@@ -12,6 +12,7 @@
 #include "bike/stunt_controller.h"
 #include "bike/touch_controls.h"
 #include "engine/audio.h"
+#include "engine/check.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/physics.h"
@@ -85,7 +86,7 @@ void BikeController::on_start() {
 void BikeController::create_controls_overlay() {
   register_touch_controls_resource();
   const eng::Prefab* prefab = eng::World::get().resource(std::string(bike_names::ControlsResource));
-  if (!prefab) return;
+  ENG_CHECK(prefab);
   eng::GameObject* overlay = eng::instantiate(*prefab, {});
   RaceLink::set_ui_canvas(overlay);
   UICamera = overlay->get_component_in_children<eng::Camera>(true);

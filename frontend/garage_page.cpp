@@ -1,5 +1,6 @@
 #include "frontend/garage_page.h"
 
+#include <engine/check.h>
 #include <engine/log.h>
 #include <engine/render.h>
 #include <engine/ui_builders.h>
@@ -329,7 +330,7 @@ void build_spec_panel(GameObject* page, BikeSelectionManager& garage, CamManager
 }  // namespace
 
 void build(GameObject* page, GameObject* showroom, GameObject* garage_cam) {
-  if (!page) return;
+  ENG_CHECK(page);
   BikeTable table;
   bool described = true;
   if (auto loaded = BikeTable::load()) {

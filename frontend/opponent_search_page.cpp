@@ -1,6 +1,7 @@
 #include "frontend/opponent_search_page.h"
 
 #include <engine/audio.h>
+#include <engine/check.h>
 #include <engine/ui_builders.h>
 #include <engine/ui_image.h>
 #include <engine/ui_layout_group.h>
@@ -133,7 +134,7 @@ void seats(GameObject* page) {
 }  // namespace
 
 void build(GameObject* page) {
-  if (!page) return;
+  ENG_CHECK(page);
   auto& search = page->add_component<Multiplayerpage>();
   auto& sound = page->add_component<eng::AudioSource>();
   sound.play_on_awake = false;

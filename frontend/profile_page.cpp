@@ -1,5 +1,6 @@
 #include "frontend/profile_page.h"
 
+#include <engine/check.h>
 #include <engine/ui_builders.h>
 #include <engine/ui_button.h>
 #include <engine/ui_image.h>
@@ -131,7 +132,7 @@ void connecting_pictures(GameObject* page, AvatarSelection& profile) {
 }
 
 void profile_badge(GameObject* main_menu, AvatarSelection& profile) {
-  if (!main_menu) return;
+  ENG_CHECK(main_menu);
   AvatarSelection* p = &profile;
   GameObject* badge =
       ui::make_panel(main_menu, s(pn::profileBtn), ui::at(Align::top_left, {18, -16}, {236, 72}),
@@ -156,7 +157,7 @@ void profile_badge(GameObject* main_menu, AvatarSelection& profile) {
 }  // namespace
 
 void build(GameObject* page) {
-  if (!page) return;
+  ENG_CHECK(page);
   GameObject* canvas = page->parent();
   GameObject* holder = GameObject::create(s(pn::AvatarSelection), canvas);
   auto& profile = holder->add_component<AvatarSelection>();

@@ -1,5 +1,6 @@
 #include "race/finish_builder.h"
 
+#include <engine/check.h>
 #include <engine/object.h>
 #include <engine/render.h>
 #include <engine/ui.h>
@@ -72,7 +73,7 @@ void build_orbit_camera(eng::GameObject* o, LevelTheme theme) {
 
 void add_finish_trigger(eng::GameObject* finish, eng::GameObject* finish_cam_pos,
                         const LevelFile& level) {
-  if (!finish) return;
+  ENG_CHECK(finish);
   auto& trigger = finish->add_component<LevelCompleteTrigger>();
   trigger.finishCamPos = finish_cam_pos;
   const float x = level.finishPoint.x;

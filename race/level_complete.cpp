@@ -113,7 +113,7 @@ void LevelComplete::on_start() {
 void LevelComplete::CheckPlayerRank() {
   if (!GameManager::_instance) return;
   const RaceSizeRule* rule = rule_for(GameManager::_instance->PlayVs);
-  if (!rule) return;
+  if (!rule) return;  // a one-racer ride decides nothing
   SceneToLoad = race_names::SceneName;
   const int position =
       LevelCompleteTrigger::_instance.has_value() ? LevelCompleteTrigger::_instance->myRank : 0;
