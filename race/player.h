@@ -8,9 +8,9 @@ class BikerDetails;
 class Player {
  public:
   Player() = default;
-  Player(std::string name, float distance, float targetDistance = 0,
-         const BikerDetails* racer = nullptr)
-      : name(std::move(name)), distance(distance), targetDistance(targetDistance), racer(racer) {}
+  Player(std::string racer_name, float to_finish, float target = 0,
+         const BikerDetails* record = nullptr)
+      : name(std::move(racer_name)), distance(to_finish), targetDistance(target), racer(record) {}
 
   std::string name;
   /// World units to the finish point.

@@ -36,12 +36,13 @@ void build_race_controls(GameManager& gm, const RaceHud& hud) {
     GameObject* pause = menu_widgets::round_button(
         hud.topBarUI, std::string(race_names::pauseBtn), results_art::pause_icon(),
         ui::at(Align::top_right, {-186, -16}, kTopSize), ui::ButtonStyle::dark, [] {
-          if (GameManager* gm = game()) gm->Pausefunc();
+          if (GameManager* live = game()) live->Pausefunc();
         });
     GameObject* cam = menu_widgets::round_button(hud.topBarUI, "camBtn", results_art::camera_icon(),
                                                  ui::at(Align::top_right, {-264, -16}, kTopSize),
                                                  ui::ButtonStyle::dark, [] {
-                                                   if (GameManager* gm = game()) gm->CamChange();
+                                                   if (GameManager* live = game())
+                                                     live->CamChange();
                                                  });
     // Both squash under the thumb and spring back.
     for (GameObject* b : {pause, cam}) {
@@ -73,10 +74,10 @@ void build_race_controls(GameManager& gm, const RaceHud& hud) {
     boost->add_component<ButtonAnimation>();
     if (eng::Button* b = ui::button_of(boost)) {
       b->on_pressed.add_listener([] {
-        if (GameManager* gm = game()) gm->SpeedBooster();
+        if (GameManager* live = game()) live->SpeedBooster();
       });
       b->on_released.add_listener([] {
-        if (GameManager* gm = game()) gm->SpeedNormal();
+        if (GameManager* live = game()) live->SpeedNormal();
       });
     }
   }
@@ -84,7 +85,7 @@ void build_race_controls(GameManager& gm, const RaceHud& hud) {
     hud.boosterSlider->game_object()->set_active(true);
   if (hud.stuntBtn && hud.stuntBtn->game_object())
     ui::on_click(hud.stuntBtn->game_object(), [] {
-      if (GameManager* gm = game()) gm->PerformStunts();
+      if (GameManager* live = game()) live->PerformStunts();
     });
   // The intro video covers the race screen, so its skip button rides on the video's own
   // canvas, over the picture.
@@ -92,6 +93,6 @@ void build_race_controls(GameManager& gm, const RaceHud& hud) {
     if (GameObject* over = gm.CutsceneVid->find_descendant(kCutsceneCanvas))
       hud.skipBtn->set_parent(over, false);
   ui::on_click(hud.skipBtn, [] {
-    if (GameManager* gm = game()) gm->SkipCutscene();
+    if (GameManager* live = game()) live->SkipCutscene();
   });
 }

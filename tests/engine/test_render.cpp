@@ -124,7 +124,7 @@ class RenderPixels : public RenderTest, public ::testing::WithParamInterface<boo
 };
 
 INSTANTIATE_TEST_SUITE_P(Both, RenderPixels, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "spans" : "triangles"; });
+                         [](const auto& p) { return p.param ? "spans" : "triangles"; });
 
 // --- projection ---------------------------------------------------------------------------
 

@@ -53,4 +53,4 @@ std::vector<LevelCase> every_level() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotLevels, ::testing::ValuesIn(every_level()),
-                         [](const auto& info) { return case_name(info.param); });
+                         [](const auto& p) { return case_name(p.param); });

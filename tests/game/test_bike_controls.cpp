@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Up", bn::LeftLean}, KeyCase{"W", bn::LeftLean},
                       KeyCase{"Down", bn::RightLean}, KeyCase{"S", bn::RightLean},
                       KeyCase{"Space", bn::JumpLean}),
-    [](const auto& info) { return std::string(info.param.key); });
+    [](const auto& p) { return std::string(p.param.key); });
 
 TEST_F(BikeControls, KeyboardRidesThroughTheSameRulesAsAFinger) {
   build_world();

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         // From 2.5, 0.5 less a step, never below 0.01.
         ReleaseCase{"AfterForward", bn::ForwardInput, 6, {2.0f, 1.5f, 1.0f, 0.5f, 0.01f, 0.01f}},
         ReleaseCase{"AfterBackward", bn::BackwardInput, 3, {0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BikeRiding, ATouchAnywhereElseSuspendsTheReleaseRule) {
   build_world();

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 false, false, false, true},
                       StartCase{"HighEndLevel5HelpSeen", 5, RaceSceneTest::kHighEndMemory, true,
                                 false, false, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(RaceSceneTest, FirstIntroOffersNoSkipThenOpensTheHelpPanelOnce) {
   AnalyticsService::clear_sent();

@@ -100,7 +100,7 @@ TEST_P(StaggerTest, ButtonsStartOneAfterAnotherAndGrowForHalfASecond) {
     checks.push_back({end - 0.05, i, Expect::growing});
     checks.push_back({end + 0.03, i, Expect::full});
   }
-  std::sort(checks.begin(), checks.end(), [](const Check& a, const Check& b) { return a.t < b.t; });
+  std::sort(checks.begin(), checks.end(), [](const Check& x, const Check& y) { return x.t < y.t; });
   for (const Check& k : checks) {
     until(k.t);
     const float v = sx(b[k.button]);

@@ -44,9 +44,9 @@ class Text : public UiGraphic {
   Layout layout_for(Vec2 rect_size) const;
 
   /// Shows a caret after the last character (used by input fields).
-  void set_caret(bool visible, Color color) {
+  void set_caret(bool visible, Color caret_colour) {
     caret_visible_ = visible;
-    caret_color_ = color;
+    caret_color_ = caret_colour;
   }
 
   void draw_ui(UiPainter& painter, const UiNode& node) override;
