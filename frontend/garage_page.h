@@ -8,7 +8,7 @@
 namespace garage_page {
 
 /// World units between two showroom bays along +x.
-inline constexpr float kBaySpacing = 6.0f;
+inline constexpr float kBaySpacing = 7.5f;
 
 /// Fills the garage page `page`; `showroom` receives the showroom objects and `garage_cam`
 /// is the camera that glides between the bikes. Call inside the menu scene's build.

@@ -253,7 +253,7 @@ void build_garage_button(Menu& menu, GameObject* page) {
   GameObject* host = garage ? garage->find_descendant(s(page_names::disableOnSpec)) : nullptr;
   if (!host) return;
   menu_widgets::big_button(host, s(un::showroomBtn), s(un::ShowroomButtonLabel),
-                           menu_art::star_icon(), ui::at(Align::top_left, {126, -32}, {232, 66}),
+                           menu_art::star_icon(), ui::at(Align::top_left, {122, -34}, {204, 62}),
                            ButtonStyle::secondary, [page] {
                              menu_hooks::button_click_sound();
                              page->set_active(true);

@@ -140,7 +140,12 @@ void Image::draw_ui(UiPainter& painter, const UiNode& node) {
         target = {px.x, px.y + (px.h - h) * 0.5f, px.w, h};
       }
     }
-    if (c.a > 0.001f && painter.visible(target)) {
+    // A painted picture cannot be cut to a mask: like a text line, it shows while its centre
+    // is inside (a scroll view's entry half-way out shows its frame, not a spilled picture).
+    const bool centre_in =
+        !painter.has_clip() ||
+        painter.clip().contains({target.x + target.w * 0.5f, target.y + target.h * 0.5f});
+    if (c.a > 0.001f && painter.visible(target) && centre_in) {
       if (sprite.paint_scrolled)
         sprite.paint_scrolled(painter.list(), target, c, material.main_texture_offset);
       else

@@ -125,7 +125,18 @@ void UiPainter::band(std::span<const Vec2> inner, Color ci, std::span<const Vec2
 void UiPainter::text_line(Vec2 anchor, const std::string& text, float size_px, Color color,
                           TextAlign align, bool bold) {
   if (text.empty() || size_px < 1 || color.a <= 0.001f) return;
-  if (has_clip_ && (anchor.y < clip_.y || anchor.y > clip_.y + clip_.h)) return;
+  if (has_clip_) {
+    if (anchor.y < clip_.y || anchor.y > clip_.y + clip_.h) return;
+    // Across, the line's centre decides too (a horizontal scroll view's entries off to the
+    // side): the anchor is the centre, or an end for left and right aligned lines.
+    float centre = anchor.x;
+    if (align != TextAlign::center) {
+      Renderer* r = Renderer::get();
+      const float w = r ? r->measure_text(text, size_px, bold).x : 0;
+      centre += align == TextAlign::left ? w * 0.5f : -w * 0.5f;
+    }
+    if (centre < clip_.x || centre > clip_.x + clip_.w) return;
+  }
   list_.text(Vec3(anchor, 0), text, size_px, color, align, bold);
 }
 

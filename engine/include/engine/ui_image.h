@@ -12,8 +12,8 @@
 namespace eng {
 
 /// Paints a picture into a screen-pixel rect with a tint (alpha included). Painters draw in
-/// screen pixels, are not turned with the element, and are hidden (not cut) when their rect
-/// is wholly outside a scroll view's mask.
+/// screen pixels, are not turned with the element, and are hidden (not cut) when the centre
+/// of their rect is outside a scroll view's mask.
 using UiPainterFn = std::function<void(DrawList& list, Rect px, Color tint)>;
 /// Paints a repeating picture moved by its material's texture offset (in whole picture sizes:
 /// x 1 moves it by its own width, and it repeats).

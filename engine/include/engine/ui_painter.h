@@ -45,7 +45,7 @@ class UiPainter {
             Color outer_color, const Affine2& to_screen);
   /// One line of text. `anchor_px.x` is the left edge, centre or right edge (per `align`),
   /// `anchor_px.y` the line's vertical centre, in screen pixels; `size_px` the glyph height.
-  /// Lines whose centre lies outside the mask are skipped.
+  /// Lines whose centre lies outside the mask, up or down or to a side, are skipped.
   void text_line(Vec2 anchor_px, const std::string& text, float size_px, Color color,
                  TextAlign align, bool bold);
 
