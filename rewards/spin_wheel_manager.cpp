@@ -214,6 +214,8 @@ void SpinWheelManager::OnFinishedSpin() {
   if (Spinner::Instance) {
     Spinner& p = *Spinner::Instance;
     eng::ui::set_text(p.rewardedText, shown);
+    if (auto* img = eng::ui::image_of(p.prizePicture))
+      img->sprite = prize == 0 ? p.spinPrizeSprite : p.coinPrizeSprite;
     show(p.getNow, true);
     show(p.rewardPannel, true);
   }

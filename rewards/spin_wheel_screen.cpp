@@ -196,7 +196,10 @@ GameObject* build_spin_wheel(GameObject* canvas, GameObject* menus) {
   GameObject* box = menu_widgets::dialog(pop, "WheelPrize", "YOU WON", {600, 380});
   ui::make_image(box, "Glow", ui::centered({170, 170}, {0, 62}), Color::hex(0xffc93c, 0.18f),
                  eng::ImageShape::circle);
-  ui::make_sprite(box, "PrizeCoin", ui::centered({110, 110}, {0, 62}), menu_art::coin_icon());
+  spinner.coinPrizeSprite = menu_art::coin_icon();
+  spinner.spinPrizeSprite = reward_art::wheel_icon();
+  spinner.prizePicture =
+      ui::make_sprite(box, "PrizeCoin", ui::centered({110, 110}, {0, 62}), spinner.coinPrizeSprite);
   spinner.rewardedText =
       label(box, s(rn::rewardedText), "", 54, ui::centered({520, 70}, {0, -44}), ui::theme().gold);
   spinner.getNow = menu_widgets::big_button(box, s(rn::getNow), "COLLECT", menu_art::check_icon(),

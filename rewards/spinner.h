@@ -5,6 +5,7 @@
 // spin to take, so the panel can always be left.
 #include <engine/component.h>
 #include <engine/object.h>
+#include <engine/ui_image.h>
 #include <engine/world.h>
 
 class Spinner : public eng::Component {
@@ -28,6 +29,10 @@ class Spinner : public eng::Component {
   /// The odds of every slice and the last five prizes (optional).
   eng::GameObject* oddsText = nullptr;
   eng::GameObject* historyText = nullptr;
+  /// The prize pop-up's picture and what it shows for coins and for the extra spin (optional).
+  eng::GameObject* prizePicture = nullptr;
+  eng::Sprite coinPrizeSprite;
+  eng::Sprite spinPrizeSprite;
   /// "Not enough coins" and "No video ready" (optional).
   eng::GameObject* coinsNote = nullptr;
   eng::GameObject* videoNote = nullptr;

@@ -95,6 +95,7 @@ TEST_F(WheelTest, ExtraSpinSliceGivesTheSpinBackAndNoCoins) {
   tap("spinNow");
   until_stopped();
   EXPECT_EQ(text("rewardedText"), "1 Spin");
+  EXPECT_EQ(eng::ui::image_of(find("PrizeCoin"))->sprite.name, "wheel");
   EXPECT_EQ(spinavailabe.get(), 1);
   EXPECT_EQ(totalCoins.get(), 70);
   EXPECT_TRUE(eng::ui::button_of(find("spinNow"))->interactable);
