@@ -27,6 +27,7 @@
 #include "ui/move_from_script.h"
 #include "ui/pen.h"
 #include "ui/ping_pong.h"
+#include "ui/random_buttons_tween.h"
 #include "ui/ui_resolution_set.h"
 #include "ui/vehicle_art.h"
 
@@ -217,6 +218,8 @@ void build_panel(GameObject* page, Upgrade& up) {
   pulse.X = pulse.Y = 1.05f;
   pulse.time = 0.7f;
   pulse.startAfter = 0.8f;
+  // One of Buy and Free pulses gently each time the showroom opens, to draw the eye.
+  side->add_component<RandomButtonsTween>().buttons = {up.buyBtn, up.GetFreeBtn};
   // What the buttons show before the first step: vehicle 0, owned.
   up.buyBtn->set_active(false);
   up.GetFreeBtn->set_active(false);

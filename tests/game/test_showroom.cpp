@@ -2,6 +2,7 @@
 // calls, buying with exactly the price and one coin short, the free unlock of the vehicle in
 // view, Select to the level page (the garage's bike untouched) and the hand pointer shown
 // once per installation.
+#include <engine/input.h>
 #include <engine/ui_image.h>
 #include <engine/ui_text.h>
 
@@ -164,6 +165,31 @@ TEST_F(ShowroomTest, CloseGoesBackToTheGarageOnTheFirstVehicle) {
   EXPECT_TRUE(active("car0"));
   EXPECT_FALSE(active("car2"));
   EXPECT_FALSE(active("upgradePreviousBtn"));
+}
+
+// The keyboard (and a pad) works the showroom like its buttons, before the menu's own keys.
+TEST_F(ShowroomTest, KeysStepBuyAndClose) {
+  open_showroom();
+  eng::Input* in = eng::Input::get();
+  auto press = [this, in](const char* key) {
+    in->inject_key(key, true);
+    frames(1);
+    in->inject_key(key, false);
+    frames(1);
+  };
+  press("Right");
+  run_game(0.6);
+  EXPECT_EQ(up().carIndex, 1);
+  my_SaveData::Coins = up().vehicleCostArray[1];
+  press("Return");
+  EXPECT_EQ(bike.get(1), 1);
+  EXPECT_EQ(my_SaveData::Coins.get(), 0);
+  press("Left");
+  run_game(0.6);
+  EXPECT_EQ(up().carIndex, 0);
+  press("Escape");
+  EXPECT_FALSE(active("Upgrade"));
+  EXPECT_TRUE(active("BikeSelection"));  // the garage, not the page before it
 }
 
 // The hand shows on the first showing of an installation only; deleting "handhelp" brings
