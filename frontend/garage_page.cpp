@@ -220,7 +220,7 @@ GameObject* badge(GameObject* content, int k, const GarageBike& bike, CamManager
   ui::make_sprite(b, "bikePicture", ui::at(Align::top, {0, -20}, {176, 88}),
                   bike_picture(pn::row("bike_", k), bike.look, k));
   auto& lock = b->add_component<BikeLockUnlock>();
-  lock.bikeID = bike.bikeID;
+  lock.bikeID = k;  // the garage index is the bike's number, whatever the table could say
   lock.bikeName = bike.bikeName;
   lock.totalPower = bike.totalPower;
   lock.maxPower = bike.maxPower;
