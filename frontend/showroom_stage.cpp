@@ -58,6 +58,23 @@ void ShowroomStage::draw(eng::DrawList& list) {
             0.04f, Color::hex(0x4a3d80));
 }
 
+void ShowroomRays::draw(eng::DrawList& list) {
+  const Vec3 o = transform().position();
+  const float turn = transform().local_euler().z * eng::kDeg2Rad;
+  const float z = o.z + kWallDepth - 0.05f;
+  const float half = eng::kPi / static_cast<float>(rays * 2) * 0.55f;  // half a ray's width
+  for (int k = 0; k < rays; ++k) {
+    const float a = turn + k * (2 * eng::kPi / static_cast<float>(rays));
+    const Vec3 p0{o.x, o.y, z};
+    const Vec3 p1{o.x + std::cos(a - half) * radius, o.y + std::sin(a - half) * radius, z};
+    const Vec3 p2{o.x + std::cos(a + half) * radius, o.y + std::sin(a + half) * radius, z};
+    const Vec3 tri[3] = {p0, p1, p2};
+    const eng::Color cols[3] = {Color::hex(0xffc37a, 0.16f), Color::hex(0xffc37a, 0.0f),
+                                Color::hex(0xffc37a, 0.0f)};
+    list.triangles(tri, cols);
+  }
+}
+
 void ShowroomLamp::draw(eng::DrawList& list) {
   const Vec3 o = transform().position();
   art::Pen pen = art::Pen::world(list, o + Vec3{0, 0, 3}, 1);

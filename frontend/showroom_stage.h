@@ -14,6 +14,15 @@ class ShowroomStage : public eng::Drawable {
   void draw(eng::DrawList& list) override;
 };
 
+/// Soft rays of light on the back wall behind the vehicle, turned by the object's z angle (an
+/// ObjectRotator keeps them turning slowly).
+class ShowroomRays : public eng::Drawable {
+ public:
+  int rays = 12;
+  float radius = 4.2f;
+  void draw(eng::DrawList& list) override;
+};
+
 class ShowroomLamp : public eng::Drawable {
  public:
   /// +1: the lamp stands on the left and shines right; -1 the other way.

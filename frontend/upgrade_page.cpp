@@ -3,6 +3,7 @@
 #include <engine/render.h>
 #include <engine/ui_builders.h>
 #include <engine/ui_image.h>
+#include <engine/ui_rect_transform.h>
 #include <engine/ui_text.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "ui/menu_art.h"
 #include "ui/menu_widgets.h"
 #include "ui/move_from_script.h"
+#include "ui/object_rotator.h"
 #include "ui/pen.h"
 #include "ui/ping_pong.h"
 #include "ui/random_buttons_tween.h"
@@ -111,6 +113,13 @@ GameObject* build_world(Upgrade& up) {
   stage->add_component<ShowroomStage>();
   // The belt runs backwards under the wheels: the vehicle seems to drive on the spot.
   stage->add_component<MaterialOffset>().scrollSpeed = -1.4f;
+  // Rays of light turning slowly on the wall behind the vehicle.
+  GameObject* rays = on_layer(GameObject::create("showroomRays", world));
+  rays->transform().set_local_position({0, 1.0f, 0});
+  rays->add_component<ShowroomRays>();
+  auto& turn = rays->add_component<ObjectRotator>();
+  turn.rotationAxis = {0, 0, 1};
+  turn.rotationSpeed = 9;
   GameObject* lamps[2];
   for (int k = 0; k < 2; ++k) {
     lamps[k] = on_layer(GameObject::create(k ? "showroomLampR" : "showroomLampL", world));
@@ -219,6 +228,9 @@ void build_panel(GameObject* page, Upgrade& up) {
   pulse.time = 0.7f;
   pulse.startAfter = 0.8f;
   // One of Buy and Free pulses gently each time the showroom opens, to draw the eye.
+  // They pulse about their centres, so neither grows into the other.
+  for (GameObject* b : {up.buyBtn, up.GetFreeBtn})
+    ui::rect_of(b)->set_pivot_keep_rect({0.5f, 0.5f});
   side->add_component<RandomButtonsTween>().buttons = {up.buyBtn, up.GetFreeBtn};
   // What the buttons show before the first step: vehicle 0, owned.
   up.buyBtn->set_active(false);
