@@ -80,6 +80,9 @@ int run_dirtline(int argc, char** argv) {
   app.add_flag("--show-fps", lo.show_fps, "Show the frame-rate counter");
   bool ads = true;
   app.add_flag("--ads,!--no-ads", ads, "Show the house ads (default) or run without any ad");
+  app.add_option("--ad-ids", AdsIDS::fileOverride,
+                 "Read the ad settings from this file instead of content/ad_ids.json")
+      ->check(CLI::ExistingFile);
   app.add_flag("!--no-vsync", eo.vsync, "Do not wait for the display's refresh");
   std::string window;
   app.add_option("--window", window,

@@ -47,7 +47,10 @@ AdsIDS::FirstService AdsIDS::test_set() {
 bool AdsIDS::is_test_id(const std::string& id) { return id.rfind(kTestPrefix, 0) == 0; }
 
 ContentResult<AdsIDS> AdsIDS::load(const std::string& dir) {
-  const std::string file = ContentLoader::path_in(dir, kFile);
+  return load_file(ContentLoader::path_in(dir, kFile));
+}
+
+ContentResult<AdsIDS> AdsIDS::load_file(const std::string& file) {
   auto doc = ContentLoader::read_json(file);
   if (!doc) return ContentResult<AdsIDS>::failure(doc.error());
   return ContentReader::read<AdsIDS>(file, doc.value(), [](const ContentReader& r) {
@@ -70,7 +73,7 @@ ContentResult<AdsIDS> AdsIDS::load(const std::string& dir) {
 }
 
 std::optional<AdsIDS> AdsIDS::load_or_log() {
-  auto r = load(ContentLoader::content_dir());
+  auto r = fileOverride.empty() ? load(ContentLoader::content_dir()) : load_file(fileOverride);
   if (r) return r.value();
   eng::error_log(r.error() + " (ads are off for this run)");
   return std::nullopt;

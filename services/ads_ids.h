@@ -55,6 +55,11 @@ struct AdsIDS {
 
   /// Loads and checks the record from the content folder `dir`.
   static ContentResult<AdsIDS> load(const std::string& dir);
-  /// The record from the content folder, or nothing with one error line ("ads are off").
+  /// Loads and checks the record from the file `file`.
+  static ContentResult<AdsIDS> load_file(const std::string& file);
+  /// The record of this run (`fileOverride`, else the content folder's), or nothing with one
+  /// error line ("ads are off").
   static std::optional<AdsIDS> load_or_log();
+  /// A settings file to read instead of the content folder's (--ad-ids FILE); empty: none.
+  static inline std::string fileOverride;
 };
