@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/desktop_shell.h"
 #include "scenes/scene_registry.h"
 #include "services/ads_manager.h"
 #include "state/content_loader.h"
@@ -100,6 +101,9 @@ int run_dirtline(int argc, char** argv) {
   app.add_option("--clock-offset", clock_offset,
                  "Run with the device clock moved by this many seconds (may be negative)")
       ->check(CLI::Range(-1.0e9, 1.0e9));
+  bool fullscreen = false;
+  auto* fullscreen_opt = app.add_flag("--fullscreen,!--windowed", fullscreen,
+                                      "Open full screen (or in a window); kept for the next run");
   std::string content;
   app.add_option("--content", content, "Read the levels, bikes and other data from this folder")
       ->check(CLI::ExistingDirectory);
@@ -130,10 +134,6 @@ int run_dirtline(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }
-  if (!window.empty()) {
-    char x = 0;
-    std::sscanf(window.c_str(), "%d%c%d", &eo.width, &x, &eo.height);
-  }
   if (*seed_opt) {
     eo.seed = seed;
     eo.seeded = true;
@@ -155,8 +155,19 @@ int run_dirtline(int argc, char** argv) {
   }
   if (!*cap_opt) eo.frame_cap = std::min(pref_keys::FrameCap.get(), 1000);
 
+  // The window opens where and as the last run left it, unless the command line says.
+  // (Headless runs keep their fixed frame size, so their screenshots repeat.)
+  if (!eo.headless) DesktopShell::apply_saved_window(eo);
+  if (!window.empty()) {
+    char x = 0;
+    std::sscanf(window.c_str(), "%d%c%d", &eo.width, &x, &eo.height);
+    eo.fullscreen = false;
+  }
+  if (*fullscreen_opt) eo.fullscreen = fullscreen;
+
   eng::Engine& engine = eng::Engine::get();
   engine.init(eo);
+  DesktopShell* shell = DesktopShell::create();
   // The scenes first: they bring the game's script fields the script's lines may name.
   std::string first = register_game_scenes();
   if (!script.empty()) {
@@ -177,6 +188,7 @@ int run_dirtline(int argc, char** argv) {
   eng::SceneManager::load(first);
   eng::SceneManager::process_pending();
   std::string reason = engine.run();
+  shell->save_window_state();
   // Stored strings and names may hold bytes that are not UTF-8 (a damaged store, a content
   // file): they are written replaced, never left to abort the report.
   if (!report.empty())

@@ -61,9 +61,17 @@ bool RenderSystem::open_window() {
     SDL_SetError("no display (only SDL's %s video driver started)", driver.c_str());
     return fail("cannot open the window");
   }
-  window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(o.width, 1), std::max(o.height, 1),
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // A remembered place counts only while a display still shows the window's corner (a
+  // monitor unplugged since would leave it out of sight).
+  bool placed = false;
+  for (int d = 0; o.placed && !placed && d < SDL_GetNumVideoDisplays(); ++d) {
+    SDL_Rect r{};
+    const SDL_Point corner{o.x + 40, o.y + 40};
+    placed = SDL_GetDisplayBounds(d, &r) == 0 && SDL_PointInRect(&corner, &r);
+  }
+  window_ = SDL_CreateWindow(
+      o.title.c_str(), placed ? o.x : SDL_WINDOWPOS_CENTERED, placed ? o.y : SDL_WINDOWPOS_CENTERED,
+      std::max(o.width, 1), std::max(o.height, 1), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return fail("cannot open the window");
   sdl_ = SDL_CreateRenderer(window_, -1,
                             SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
@@ -83,6 +91,7 @@ bool RenderSystem::open_window() {
   painter_->set_counting(o.frame_stats);
   vsync_ =
       o.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) ? VsyncState::probing : VsyncState::off;
+  if (o.fullscreen) toggle_fullscreen();
   return true;
 }
 

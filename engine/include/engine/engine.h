@@ -22,6 +22,9 @@ struct EngineOptions {
   std::string prefs_path;  ///< empty: the user's data folder
   int width = 1280;        ///< window size
   int height = 720;
+  bool fullscreen = false;  ///< open the window full screen (the desktop's size)
+  bool placed = false;      ///< open the window at x, y (else centred)
+  int x = 0, y = 0;         ///< the window's top-left corner on the desktop
   bool show_fps = false;
   bool vsync = true;  ///< wait for the display's refresh where it has one
   /// Windowed: at most this many frames a second. 0 is no cap; below 0 the display's refresh

@@ -1,0 +1,14 @@
+#pragma once
+// The desktop program's own stored values: where the window was and how big, kept between
+// runs under keys of their own (beside the game's progress, never mixed into it).
+#include "state/pref_keys.h"
+
+namespace desktop_keys {
+
+inline constexpr pref_keys::IntKey windowWidth{"windowWidth", 0};  ///< 0: the default size
+inline constexpr pref_keys::IntKey windowHeight{"windowHeight", 0};
+inline constexpr pref_keys::IntKey windowX{"windowX", -1};  ///< with windowY; absent: centred
+inline constexpr pref_keys::IntKey windowY{"windowY", -1};
+inline constexpr pref_keys::IntKey windowFullscreen{"windowFullscreen", 0};  ///< 0 / 1
+
+}  // namespace desktop_keys
