@@ -90,11 +90,14 @@ GameObject* frame(GameObject* canvas, std::string_view name, std::string_view la
   return f;
 }
 
-// A house banner: a strip (or a medium rectangle) about the game, drawn on its frame.
+// A house banner: a strip (or a medium rectangle) about the game, drawn on its frame. Its
+// pictures and texts take no taps either.
 GameObject* banner(GameObject* canvas, std::string_view name, bool big) {
   GameObject* b = ui::make_panel(canvas, s(name), ui::at(Align::top, {0, 0}, {480, 75}),
                                  Color::hex(0xff8a1f), 10, false);
   ui::image_of(b)->gradient_bottom = Color::hex(0xd2461a);
+  // A house banner leads nowhere, so it never takes a tap from a button it lies over.
+  ui::image_of(b)->raycast_target = false;
   if (big) {
     // The medium rectangle: a picture over two lines, each sized to the banner.
     ui::make_sprite(b, s(name) + "Art", ui::fill(eng::Padding{16, 16, 14, 92}), eng::Sprite{});
@@ -109,7 +112,7 @@ GameObject* banner(GameObject* canvas, std::string_view name, bool big) {
   } else {
     ui::make_sprite(b, s(name) + "Art", ui::at(Align::left, {8, 0}, {70, 42}), eng::Sprite{});
     GameObject* t =
-        ui::make_text(b, s(name) + "Headline", "", 24, ui::fill(eng::Padding{108, 8, 8, 12}),
+        ui::make_text(b, s(name) + "Headline", "", 24, ui::fill(eng::Padding{84, 8, 8, 8}),
                       ui::theme().text, Align::left, true);
     ui::text_of(t)->shrink_to_fit = true;
   }

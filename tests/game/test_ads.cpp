@@ -393,6 +393,21 @@ TEST_F(AdsTest, BannersSitOnFramesLabelledAdAndAdvertisement) {
   EXPECT_FALSE(on(an::SmallBannerFrame));
 }
 
+TEST_F(AdsTest, AButtonUnderABannerStillTakesTaps) {
+  AdsManager& a = ads();
+  eng::GameObject* canvas = eng::ui::make_canvas("PageCanvas", 0, eng::CanvasFit::expand);
+  int clicks = 0;
+  eng::ui::make_button(canvas, "CornerBtn", "GO",
+                       eng::ui::at(eng::Align::bottom_left, {40, 40}, {160, 80}),
+                       eng::ui::ButtonStyle::primary, [&] { ++clicks; });
+  frames(1);
+  a.Show_Big_Banner();
+  frames(1);
+  ASSERT_TRUE(on(an::BigBanner));
+  tap("CornerBtn");
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(AdsTest, APanelShowsItsBigBannerWhenItsOwnRemoteSwitchIsOn) {
   AdsManager& a = ads();
   fs::path file = fs::temp_directory_path() / ("remote-ads-" + std::to_string(getpid()) + ".json");
