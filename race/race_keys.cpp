@@ -35,7 +35,22 @@ bool tap_first(eng::Input& in, std::initializer_list<std::string_view> names) {
 void RaceKeys::on_update() {
   eng::Input* in = eng::Input::get();
   if (!in || !GameManager::_instance) return;
+  if (in->controller_in_use_unplugged()) pause_ride();
   if (!pause_keys(*in)) confirm_keys(*in);
+}
+
+void RaceKeys::on_application_focus(bool focused) {
+  if (!focused) pause_ride();
+}
+
+void RaceKeys::pause_ride() {
+  if (!GameManager::_instance) return;
+  GameManager& gm = *GameManager::_instance;
+  // Only a race being ridden: not on the help panel, the intro or the results, not twice.
+  if (shown(gm.PausePannel) || !pressable(race_names::pauseBtn) ||
+      pressable(race_names::helpContinueBtn))
+    return;
+  gm.Pausefunc();
 }
 
 bool RaceKeys::pause_keys(eng::Input& in) {

@@ -9,6 +9,9 @@
 //                                  second, put the bike back at once
 //   Escape, controller B           on the results page, Home
 //
+// A race that is being ridden also pauses (the pause panel, sound off) when the window loses
+// the focus and when the controller in use is unplugged; the player resumes from the panel.
+//
 // Riding keys (throttle, lean, jump, boost) are KeyboardTouchDriver's, on the controls
 // overlay; the help panel and the intro's skip are there too.
 #include <engine/component.h>
@@ -20,8 +23,11 @@ class Input;
 class RaceKeys : public eng::Component {
  protected:
   void on_update() override;
+  void on_application_focus(bool focused) override;
 
  private:
   bool pause_keys(eng::Input& in);
   bool confirm_keys(eng::Input& in);
+  /// Pauses the race when it is being ridden (its pause button is there to press).
+  void pause_ride();
 };

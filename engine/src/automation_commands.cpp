@@ -260,6 +260,17 @@ bool hold(ScriptState& s, const ScriptCommand& c) {
   return true;
 }
 
+bool controller(ScriptState& s, const ScriptCommand& c) {
+  std::string why;
+  if (!automation_controller(c.param(0), c.param(1) == "down", why)) s.fail(c, why);
+  return !s.failed;
+}
+
+bool unplug_controller(ScriptState&, const ScriptCommand&) {
+  automation_unplug_controller();
+  return true;
+}
+
 bool focus(ScriptState&, const ScriptCommand& c) {
   automation_focus(c.param(0) == "gained");
   return true;
@@ -464,6 +475,8 @@ constexpr CommandSpec kCommands[] = {
     {"release_at", "X Y", nullptr, release_at},
     {"key", "KEY... down|up", nullptr, key},
     {"type", "TEXT...", nullptr, type},
+    {"controller unplug", "", nullptr, unplug_controller},
+    {"controller", "BUTTON down|up", nullptr, controller},
     {"focus", "lost|gained", nullptr, focus},
     {"expect active", "NAME", nullptr, expect_active},
     {"expect inactive", "NAME", nullptr, expect_inactive},

@@ -80,6 +80,19 @@ void automation_move(int touch_id, Vec2 pixel) {
   if (Input* in = Input::get()) in->move_touch(touch_id, pixel);
 }
 
+bool automation_controller(const std::string& button, bool down, std::string& why) {
+  Input* in = Input::get();
+  if (!in || !in->inject_controller_button(button, down)) {
+    why = "no controller button named \"" + button + "\" (a, b, x, y, start, dpleft …)";
+    return false;
+  }
+  return true;
+}
+
+void automation_unplug_controller() {
+  if (Input* in = Input::get()) in->inject_controller_unplugged();
+}
+
 void automation_focus(bool focused) {
   if (Input* in = Input::get()) in->inject_focus(focused);
 }

@@ -21,6 +21,10 @@ int automation_press(GameObject* target, std::string& why);
 void automation_release(int touch_id);
 bool automation_key(const std::string& key, bool down, std::string& why);
 void automation_type(const std::string& text);
+/// A button of the virtual controller; false for an unknown name.
+bool automation_controller(const std::string& button, bool down, std::string& why);
+/// The virtual controller's cable pulled.
+void automation_unplug_controller();
 /// The window loses or gets back the focus.
 void automation_focus(bool focused);
 }  // namespace eng

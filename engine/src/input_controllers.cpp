@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "engine/input.h"
 #include "engine/log.h"
@@ -54,7 +56,38 @@ void Input::open_pad(int device_index) {
   debug_log(std::string("Game controller connected: ") + (name ? name : "unnamed"));
 }
 
+void Input::load_controller_database() {
+  // SDL knows many controllers itself and reads SDL_GAMECONTROLLERCONFIG(_FILE); a database
+  // the system or the player keeps (SDL's community gamecontrollerdb.txt) adds the rest.
+  const char* data = SDL_getenv("XDG_DATA_HOME");
+  const char* home = SDL_getenv("HOME");
+  std::string user = data && *data ? std::string(data)
+                     : home        ? std::string(home) + "/.local/share"
+                                   : "";
+  const std::string files[] = {"/usr/share/sdl2/gamecontrollerdb.txt",
+                               "/usr/local/share/sdl2/gamecontrollerdb.txt",
+                               user.empty() ? "" : user + "/dirtline/gamecontrollerdb.txt"};
+  for (const std::string& f : files) {
+    if (f.empty() || !std::filesystem::is_regular_file(f)) continue;
+    const int n = SDL_GameControllerAddMappingsFromFile(f.c_str());
+    if (n < 0)
+      warning_log("Game controller database " + f + " unreadable: " + SDL_GetError());
+    else
+      debug_log("Game controller database " + f + ": " + std::to_string(n) + " mappings");
+  }
+}
+
 void Input::close_pad(int instance_id) {
+  if (instance_id == pad_in_use_) {
+    in_use_unplugged_ = true;
+    pad_in_use_ = -1;
+    debug_log("The game controller in use was unplugged");
+  }
+  if (instance_id == kVirtualPad) {
+    virtual_buttons_.fill(false);
+    virtual_axes_.fill(0);
+    return;
+  }
   auto it = std::find_if(pads_.begin(), pads_.end(), [instance_id](SDL_GameController* p) {
     return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p)) == instance_id;
   });
@@ -75,20 +108,29 @@ void Input::close_all_pads() {
 
 void Input::sample_pads() {
   buttons_prev_ = buttons_;
+  auto instance = [](SDL_GameController* p) {
+    return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p));
+  };
   for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
     bool on = virtual_buttons_[static_cast<size_t>(b)];
+    if (on && !buttons_prev_[static_cast<size_t>(b)]) pad_in_use_ = kVirtualPad;
     // Without focus a real controller counts as let go, like the keys.
     if (focused_)
       for (SDL_GameController* p : pads_)
-        on = on || SDL_GameControllerGetButton(p, static_cast<SDL_GameControllerButton>(b));
+        if (SDL_GameControllerGetButton(p, static_cast<SDL_GameControllerButton>(b))) {
+          if (!buttons_prev_[static_cast<size_t>(b)]) pad_in_use_ = instance(p);
+          on = true;
+        }
     buttons_[static_cast<size_t>(b)] = on;
   }
   for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
     float best = virtual_axes_[static_cast<size_t>(a)];
+    if (std::fabs(best) > kControllerDeadZone) pad_in_use_ = kVirtualPad;
     if (focused_) {
       for (SDL_GameController* p : pads_) {
         float v =
             SDL_GameControllerGetAxis(p, static_cast<SDL_GameControllerAxis>(a)) / kAxisFullScale;
+        if (std::fabs(v) > kControllerDeadZone) pad_in_use_ = instance(p);
         if (std::fabs(v) > std::fabs(best)) best = v;
       }
     }
@@ -146,4 +188,10 @@ bool Input::inject_controller_axis(std::string_view name, float value) {
   return true;
 }
 
+}  // namespace eng
+
+namespace eng {
+void Input::inject_controller_unplugged() {
+  queue({.kind = EventKind::pad_removed, .code = kVirtualPad});
+}
 }  // namespace eng

@@ -28,6 +28,7 @@ Input::Input() {
   if (!Engine::get().headless()) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
       pads_initialised_ = true;
+      load_controller_database();
     } else {
       warning_log(std::string("Game controllers unavailable: ") + SDL_GetError());
     }
@@ -147,6 +148,7 @@ void Input::begin_frame() {
   std::erase_if(contacts_, [](const Contact& c) { return c.ended_reported; });
   age_keys();
   text_.clear();
+  in_use_unplugged_ = false;
   wheel_ = 0;
 
   // An event that cannot be shown this frame without losing an edge (a second click while

@@ -160,6 +160,12 @@ class Input : public System {
   bool inject_controller_button(std::string_view name, bool down);
   /// Sets an axis of the virtual controller (-1..1, before the dead zone).
   bool inject_controller_axis(std::string_view name, float value);
+  /// Unplugs the virtual controller, as pulling a real one's cable: its buttons let go, and
+  /// when it was the controller in use, controller_in_use_unplugged() says so next frame.
+  void inject_controller_unplugged();
+  /// The controller the player was using (the last one whose button or stick moved) was
+  /// unplugged in this frame's events. A race pauses on it.
+  bool controller_in_use_unplugged() const { return in_use_unplugged_; }
   /// Lets go of every key, touch and controller input, as when the window loses focus.
   void release_all();
   /// The window loses (false) or gets back (true) the focus, as when the player switches to
@@ -253,6 +259,7 @@ class Input : public System {
   void open_pad(int device_index);
   void close_pad(int instance_id);
   void close_all_pads();
+  void load_controller_database();
   void sample_pads();
   int synthetic_touch(Vec2 pixel, GameObject* target, bool tap);
   Vec2 window_to_pixels(float x, float y) const;
@@ -278,6 +285,9 @@ class Input : public System {
 
   std::vector<SDL_GameController*> pads_;
   bool pads_initialised_ = false;
+  static constexpr int kVirtualPad = -2;  // the instance id the virtual controller goes by
+  int pad_in_use_ = -1;                   // instance id of the controller last used, -1: none
+  bool in_use_unplugged_ = false;
   std::array<bool, SDL_CONTROLLER_BUTTON_MAX> virtual_buttons_{};
   std::array<float, SDL_CONTROLLER_AXIS_MAX> virtual_axes_{};
   std::array<bool, SDL_CONTROLLER_BUTTON_MAX> buttons_{};
