@@ -1,12 +1,13 @@
 // The ad facade's object and its canvas: the break, feature and reward overlays, the reward
-// confirmation panel, the house-ad card, the banner frames and the banners.
+// confirmation panel, the house-ad card, the banner frames and the banners; and what each
+// house-ad campaign says and shows on the card and on a banner.
+#include <engine/log.h>
 #include <engine/object.h>
 #include <engine/ui_builders.h>
 #include <engine/ui_canvas.h>
 #include <engine/ui_image.h>
 #include <engine/ui_text.h>
 
-#include <engine/log.h>
 #include <algorithm>
 #include <cctype>
 #include <cmath>

@@ -5,6 +5,8 @@
 #include <engine/ui_canvas.h>
 #include <engine/ui_rect_transform.h>
 
+#include <algorithm>
+
 #include "services/ads_manager.h"
 
 namespace {
