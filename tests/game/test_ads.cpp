@@ -393,6 +393,19 @@ TEST_F(AdsTest, BannersSitOnFramesLabelledAdAndAdvertisement) {
   EXPECT_FALSE(on(an::SmallBannerFrame));
 }
 
+TEST_F(AdsTest, TheTopBannerStaysInTheMenusAndLeavesTheRace) {
+  open_menu();
+  ASSERT_TRUE(AdsManager::Instance);
+  run_real(kToVideo + 7);  // the menu's app-open ad
+  EXPECT_TRUE(AdsManager::Instance->small_banner_shown());
+  EXPECT_TRUE(on(an::SmallBanner));
+  load_scene("InGame");
+  frames(2);
+  EXPECT_FALSE(AdsManager::Instance->small_banner_shown());
+  EXPECT_FALSE(on(an::SmallBanner));
+  EXPECT_FALSE(on(an::SmallBannerFrame));
+}
+
 TEST_F(AdsTest, AButtonUnderABannerStillTakesTaps) {
   AdsManager& a = ads();
   eng::GameObject* canvas = eng::ui::make_canvas("PageCanvas", 0, eng::CanvasFit::expand);
