@@ -17,6 +17,7 @@
 #include <iostream>
 
 #include "app/desktop_shell.h"
+#include "race/race_recorder.h"
 #include "scenes/scene_registry.h"
 #include "services/ads_manager.h"
 #include "state/content_loader.h"
@@ -116,6 +117,10 @@ int run_dirtline(int argc, char** argv) {
   app.add_flag("--frame-stats", frame_stats,
                "At exit, print the frame rate, frame times and time to the first frame to "
                "stderr");
+  std::string replay;
+  app.add_option("--replay", replay,
+                 "Ride a recorded race again from its replay file (headless: as fast as the CPU "
+                 "allows, then say whether it matched)");
   std::string script, report;
   app.add_option("--script", script, "Play the game from a script file (see README)")
       ->check(CLI::ExistingFile);
@@ -134,7 +139,29 @@ int run_dirtline(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }
-  if (*seed_opt) {
+  if (!replay.empty()) {
+    // The race as it was recorded: its setup, seed, frame rate and screen.
+    std::string problem;
+    if (!RaceRecorder::choose_replay(replay, problem)) {
+      std::cerr << "dirtline: " << problem << std::endl;
+      return 2;
+    }
+    const ReplayFile& f = *RaceRecorder::chosen_replay();
+    lo.scene = "InGame";
+    lo.level = std::clamp(f.level, 1, 15);
+    lo.racers = f.racers >= 6 ? 6 : (f.racers >= 4 ? 4 : 2);
+    lo.bike = std::clamp(f.bike, 1, 10);
+    lo.autopilot = false;
+    seed = f.seed;
+    eo.seed = f.seed;
+    eo.seeded = true;
+    eo.fps = std::clamp(f.fps, 1, 1000);
+    if (window.empty()) {
+      eo.width = std::clamp(f.width, 320, 7680);
+      eo.height = std::clamp(f.height, 200, 4320);
+    }
+  }
+  if (*seed_opt && replay.empty()) {
     eo.seed = seed;
     eo.seeded = true;
   }

@@ -10,6 +10,7 @@
 #include "race/finish_names.h"
 #include "race/game_manager.h"
 #include "race/race_names.h"
+#include "race/race_recorder.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ bool RaceKeys::confirm_keys(eng::Input& in) {
     return true;
   if (gm.currentPlayerBike)
     if (auto* bike = gm.currentPlayerBike->get_component<BikeController>())
-      return bike->SkipResetWait();
+      if (bike->SkipResetWait()) {
+        RaceRecorder::note_crash_skip();
+        return true;
+      }
   return false;
 }

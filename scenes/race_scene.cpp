@@ -39,6 +39,7 @@
 #include "race/race_manager.h"
 #include "race/race_names.h"
 #include "race/race_pages_builder.h"  // finish, results and in-race controls
+#include "race/race_recorder.h"
 #include "race/race_report.h"
 #include "race/rider_icons.h"
 #include "race/smooth_follow.h"
@@ -338,6 +339,8 @@ void build_race_scene() {
   environment_templates::register_all();
   register_touch_controls_resource();
   RaceReport::register_section();
+  RaceRecorder::register_section();
+  RaceRecorder::begin_race();
   seed_run_wide_choices();
   ensure_device_objects();
 
@@ -350,6 +353,7 @@ void build_race_scene() {
 
   GameObject* controllers = GameObject::create("RaceControllers");
   controllers->add_component<RaceReport>();
+  controllers->add_component<RaceRecorder>();
   auto& race = controllers->add_component<RaceManager>();
   configure_race_manager(race, content.defaults());
   controllers->add_component<LightingManager>();

@@ -1,0 +1,92 @@
+#pragma once
+// RaceRecorder: records every race into a replay file (state/replay_file.h) and plays one back.
+//
+// Recording: each frame of the race scene the touches the game sees (the keyboard and a
+// controller hold the touch buttons as touches, so they are in it) and the crash skips; every
+// 50 physics steps (a second of game time) a checksum of the player's position. The player's
+// touches are kept until the player's bike crosses the line; the frames go on until every
+// racer has finished or kAfterFinish game seconds have passed. The file is written as
+// "last.dlreplay" at every finish and when the race scene ends, and as the level's and race
+// size's best when the player finished faster than the kept best.
+//
+// Playing back (`--replay FILE`): the race is set up from the file (seed, level, race size,
+// bike, frame rate, screen size) and its touches are put down, moved and lifted on the frames
+// they were seen; the keyboard and controller drivers of the race stand aside. Each second's
+// checksum is compared; at the end of the file the racers' times are compared and the "replay"
+// section of the --report json document says whether the race matched, or at which second it
+// diverged. A headless replay ends there.
+#include <nlohmann/json.hpp>
+
+#include <engine/component.h>
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "state/replay_file.h"
+
+class BikeController;
+
+class RaceRecorder : public eng::Component {
+ public:
+  /// Game seconds after the player's finish that the frames are still kept for.
+  static constexpr float kAfterFinish = 30;
+  static constexpr int kStepsPerChecksum = 50;
+
+  /// Loads the file `--replay` named; false with one line in `problem` when it cannot be read.
+  static bool choose_replay(const std::string& path, std::string& problem);
+  /// The replay the next race scene plays, or null when it records.
+  static const ReplayFile* chosen_replay();
+  /// Called as the race scene is built: puts the random source where the race (or the replay)
+  /// starts from.
+  static void begin_race();
+  /// Adds the "replay" section to the --report json document.
+  static void register_section();
+
+  /// Called by RaceKeys when a key put the crashed bike back at once.
+  static void note_crash_skip() { ++crash_skips_; }
+
+  bool replaying() const { return replay_ != nullptr; }
+  /// Frames of this race scene so far.
+  int frame() const { return frame_; }
+
+ protected:
+  void on_create() override;
+  void on_update() override;
+  void on_fixed_update() override;
+  void on_destroy() override;
+
+ private:
+  BikeController* player() const;
+  uint32_t position_checksum() const;
+  void record_frame();
+  void play_frame();
+  void finish_replay();
+  void save();
+  void fill_times(ReplayFile& f) const;
+  void quiet_other_drivers();
+
+  const ReplayFile* replay_ = nullptr;
+  ReplayFile run_;
+  bool recording_ = true;
+  bool saved_finish_ = false;
+  size_t finishers_saved_ = 0;
+  float since_finish_ = -1;
+  int frame_ = 0;
+  int steps_ = 0;
+  int crash_skips_seen_ = 0;
+  bool drivers_quiet_ = false;
+  bool replay_done_ = false;
+  // recording: engine touch id → the file's id
+  std::unordered_map<int, uint8_t> ids_;
+  uint8_t next_id_ = 1;
+  // playing back: the file's id → engine touch id
+  std::unordered_map<uint8_t, int> live_;
+  std::optional<int> diverged_second_;
+
+  static inline int crash_skips_ = 0;
+  static inline std::optional<ReplayFile> chosen_;
+  static inline std::string chosen_path_;
+  static inline uint64_t race_seed_ = 0;
+  static inline nlohmann::json section_;
+};
