@@ -100,6 +100,15 @@ std::array<Slot, kClips>& slots() {
 // Clips made so far (each once).
 std::atomic<int> made_count{0};
 
+// Where made clips are kept between runs ("" while off), and the key of the code making them.
+std::string& cache_folder() {
+  static std::string folder;
+  return folder;
+}
+#ifndef DIRTLINE_SYNTH_HASH
+#define DIRTLINE_SYNTH_HASH "unversioned"
+#endif
+
 void make(size_t i) {
   Slot& slot = slots()[i];
   std::call_once(slot.once, [&] {
@@ -110,6 +119,8 @@ void make(size_t i) {
       slot.clip = e.make();
     else
       slot.clip = std::make_shared<eng::AudioClip>(e.info.name, e.make);
+    if (!cache_folder().empty() && !slot.clip->rendered())
+      slot.clip->set_cache(cache_folder(), std::string(DIRTLINE_SYNTH_HASH) + " " + e.info.name);
     ++made_count;
   });
 }
@@ -152,6 +163,18 @@ void prepare_all_clips() {
                       .count();
   eng::debug_log("sound: " + std::to_string(made_count.load() - before) + " clips made in " +
                  std::to_string(ms) + " ms");
+}
+
+void keep_clips_in(const std::string& folder) { cache_folder() = folder; }
+
+void make_clips_after_start(eng::AudioSystem& system) {
+  // Effects are small and any of them may be asked for on the first screen; songs are long
+  // and only the one that plays is wanted, so each waits until a channel starts it.
+  for (size_t i = 0; i < kClips; ++i) {
+    if (entries()[i].info.use == ClipUse::music) continue;
+    make(i);
+    system.request(slots()[i].clip, false);
+  }
 }
 
 std::shared_ptr<eng::AudioClip> synthesize(ClipId id) {

@@ -8,6 +8,7 @@
 #include <engine/audio.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace audio {
@@ -87,9 +88,15 @@ const std::vector<ClipInfo>& clip_catalogue();
 /// are first read, so a run without a sound device never makes them.
 std::shared_ptr<eng::AudioClip> clip(ClipId id);
 /// Makes every clip and its samples not made yet, spread over the machine's cores; returns
-/// when all are made. The game calls it once, with a sound device, before the first scene
-/// needs them.
+/// when all are made (tests and measurements; the game makes them in the background).
 void prepare_all_clips();
+/// Clips made from now on keep their samples in `folder` between runs ("" turns it off),
+/// under a key of the synthesis code's version and the clip's name.
+void keep_clips_in(const std::string& folder);
+/// With a sound device: queues every effect for the audio system's workers (which start
+/// after the first frame), the ones a first screen needs first. Songs are made when a channel
+/// first plays them.
+void make_clips_after_start(eng::AudioSystem& system);
 /// A fresh copy of a clip, made now and not kept, its samples as clip() leaves them
 /// (measurements and tests; the game uses clip()).
 std::shared_ptr<eng::AudioClip> synthesize(ClipId id);

@@ -1,6 +1,7 @@
 #include "audio/sound_setup.h"
 
 #include <engine/audio.h>
+#include <engine/log.h>
 #include <engine/object.h>
 
 #include "audio/audio_names.h"
@@ -58,10 +59,12 @@ void assign_clips(soundManager& s) {
 }  // namespace
 
 void build_sound_manager() {
-  // With a device every clip is made now, on all cores, so nothing is made while it plays.
-  // Without one (headless, tests) the songs wait until something reads their samples.
-  const eng::AudioSystem* system = eng::AudioSystem::get();
-  if (system && system->device_open()) audio::prepare_all_clips();
+  // With a device nothing is made before the first frame: the audio system's workers make
+  // the clips after it (kept in the cache folder, so a second start reads them). Without one
+  // (headless, tests) a clip is made where it is first read, and nothing is kept.
+  eng::AudioSystem* system = eng::AudioSystem::get();
+  const bool device = system && system->device_open();
+  if (device) audio::keep_clips_in(eng::cache_dir() + "/clips");
   eng::GameObject* root = eng::GameObject::create(audio_names::kSoundManager);
 
   eng::AudioSource& music = channel(root, audio_names::kSoundSource);
@@ -80,6 +83,7 @@ void build_sound_manager() {
   s.randomSource = &effects;
   s.coinCount = coins.game_object();
   assign_clips(s);
+  if (device) audio::make_clips_after_start(*system);
 }
 
 void ensure_sound_manager() {

@@ -90,7 +90,8 @@ void AudioMixer::mix_voice(Voice& v, float* out, int frames, int rate) {
   const AudioClip& clip = *v.clip;
   const size_t n = clip.frames();
   const double nd = static_cast<double>(n);
-  const float* s = clip.samples().data();
+  const int16_t* s = clip.pcm().data();
+  constexpr float k = AudioClip::kFromPcm;
   const bool stereo = clip.channels() == 2;
   const double ratio = static_cast<double>(clip.sample_rate()) / rate;
   const float slew = 1.0f / (kGainSlewSeconds * static_cast<float>(rate));
@@ -108,12 +109,13 @@ void AudioMixer::mix_voice(Voice& v, float* out, int frames, int rate) {
       if (i1 >= n) i1 = v.loop ? 0 : n;
       float l, r;
       if (stereo) {
-        const float l1 = i1 < n ? s[2 * i1] : 0.0f, r1 = i1 < n ? s[2 * i1 + 1] : 0.0f;
-        l = s[2 * i0] + (l1 - s[2 * i0]) * frac;
-        r = s[2 * i0 + 1] + (r1 - s[2 * i0 + 1]) * frac;
+        const float l0 = s[2 * i0] * k, r0 = s[2 * i0 + 1] * k;
+        const float l1 = i1 < n ? s[2 * i1] * k : 0.0f, r1 = i1 < n ? s[2 * i1 + 1] * k : 0.0f;
+        l = l0 + (l1 - l0) * frac;
+        r = r0 + (r1 - r0) * frac;
       } else {
-        const float b = i1 < n ? s[i1] : 0.0f;
-        l = r = s[i0] + (b - s[i0]) * frac;
+        const float a = s[i0] * k, b = i1 < n ? s[i1] * k : 0.0f;
+        l = r = a + (b - a) * frac;
       }
       out[2 * i] += l * gain;
       out[2 * i + 1] += r * gain;

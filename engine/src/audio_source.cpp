@@ -65,12 +65,21 @@ void AudioSource::start() {
   playing_ = true;
   paused_ = false;
   playing_clip_ = clip;
-  time_ = start_ = std::clamp(pitch, -kMaxPitch, kMaxPitch) < 0 ? clip->length() : 0.0;
   voice_ = next_voice_id();
+  AudioSystem* system = AudioSystem::get();
+  waiting_ = system && system->makes_in_background() && !clip->rendered();
+  if (waiting_) {
+    // Made on a worker thread; the clip starts from its beginning when it is ready.
+    system->request(clip, true);
+    time_ = start_ = 0;
+    return;
+  }
+  time_ = start_ = std::clamp(pitch, -kMaxPitch, kMaxPitch) < 0 ? clip->length() : 0.0;
 }
 
 void AudioSource::end_clip() {
   playing_ = false;
+  waiting_ = false;
   time_ = start_ = 0;
   voice_ = 0;
   playing_clip_.reset();
@@ -91,13 +100,20 @@ void AudioSource::unpause() { paused_ = false; }
 bool AudioSource::is_playing() const { return has_voice() && !paused_; }
 
 void AudioSource::set_time(double seconds) {
-  if (!has_voice()) return;
+  if (!has_voice() || waiting_) return;
   time_ = start_ = std::clamp(seconds, 0.0, playing_clip_->length());
   voice_ = next_voice_id();  // the mixer restarts the voice there
 }
 
 void AudioSource::play_one_shot(std::shared_ptr<AudioClip> one_shot, float volume_scale) {
   if (!one_shot || !is_active_and_enabled()) return;
+  AudioSystem* system = AudioSystem::get();
+  if (system && system->makes_in_background() && !one_shot->rendered()) {
+    // A sound effect heard late is worse than one not heard: skipped, made for next time.
+    system->request(one_shot, true);
+    debug_log("AudioSource: '" + one_shot->name() + "' is not made yet; skipped once");
+    return;
+  }
   OneShot s;
   s.start = s.time = std::clamp(pitch, -kMaxPitch, kMaxPitch) < 0 ? one_shot->length() : 0.0;
   s.clip = std::move(one_shot);
@@ -111,7 +127,13 @@ void AudioSource::advance(double real_dt) {
   if (!playing_ && one_shots_.empty()) paused_ = false;  // nothing left to hold
   if (paused_) return;
   const double step = real_dt * std::clamp(pitch, -kMaxPitch, kMaxPitch);
-  if (playing_ && !move_position(time_, step, playing_clip_->length(), loop)) end_clip();
+  if (playing_ && waiting_ && playing_clip_->rendered()) {
+    waiting_ = false;
+    time_ = start_ = std::clamp(pitch, -kMaxPitch, kMaxPitch) < 0 ? playing_clip_->length() : 0.0;
+    voice_ = next_voice_id();
+  } else if (playing_ && !waiting_ && !move_position(time_, step, playing_clip_->length(), loop)) {
+    end_clip();
+  }
   std::erase_if(one_shots_, [step](OneShot& s) {
     return !move_position(s.time, step, s.clip->length(), false);
   });

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <thread>
 
 #include "audio_mixer.h"
 #include "engine/audio.h"
@@ -30,17 +32,97 @@ std::string driver_name() {
 
 }  // namespace
 
+// Worker threads making clips in the order they were asked for.
+struct AudioSystem::Makers {
+  static constexpr int kThreads = 2;
+  mutable std::mutex mutex;
+  std::condition_variable wake;
+  // Clips a source is waiting for, then the ones asked for ahead of need; guarded by mutex.
+  std::deque<std::shared_ptr<AudioClip>> soon, later;
+  bool started = false, stopping = false;  // guarded by mutex
+  std::vector<std::thread> threads;
+
+  ~Makers() {
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+      soon.clear();
+      later.clear();
+    }
+    wake.notify_all();
+    for (std::thread& t : threads) t.join();
+  }
+
+  void start() {
+    {
+      std::lock_guard lock(mutex);
+      if (started) return;
+      started = true;
+    }
+    for (int i = 0; i < kThreads; ++i) threads.emplace_back([this] { work(); });
+  }
+
+  void work() {
+    for (;;) {
+      std::shared_ptr<AudioClip> clip;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return stopping || !soon.empty() || !later.empty(); });
+        if (stopping) return;
+        auto& q = soon.empty() ? later : soon;
+        clip = std::move(q.front());
+        q.pop_front();
+      }
+      clip->render();
+    }
+  }
+};
+
 std::unique_ptr<System> make_audio_system() {
   return std::make_unique<AudioSystem>(!Engine::get().headless());
 }
 
-AudioSystem::AudioSystem(bool open) : mixer_(std::make_unique<AudioMixer>()) {
+AudioSystem::AudioSystem(bool open)
+    : makers_(std::make_unique<Makers>()), mixer_(std::make_unique<AudioMixer>()) {
   AudioListener::volume = 1.0f;
   snapshot_.reserve(128);
   if (open) open_device();
 }
 
-AudioSystem::~AudioSystem() { close_device(); }
+AudioSystem::~AudioSystem() {
+  makers_.reset();  // a clip being made is finished first
+  close_device();
+}
+
+void AudioSystem::end_frame() {
+  if (device_open_) makers_->start();
+}
+
+void AudioSystem::request(const std::shared_ptr<AudioClip>& clip, bool soon) {
+  if (!device_open_ || !clip || clip->rendered()) return;
+  {
+    std::lock_guard lock(makers_->mutex);
+    auto& now = makers_->soon;
+    auto& later = makers_->later;
+    if (std::find(now.begin(), now.end(), clip) != now.end()) return;
+    auto queued = std::find(later.begin(), later.end(), clip);
+    if (!soon) {
+      if (queued == later.end()) later.push_back(clip);
+    } else {
+      if (queued != later.end()) later.erase(queued);
+      now.push_back(clip);
+    }
+  }
+  makers_->wake.notify_one();
+}
+
+size_t AudioSystem::clips_waiting() const {
+  std::lock_guard lock(makers_->mutex);
+  size_t n = 0;
+  for (const auto* q : {&makers_->soon, &makers_->later})
+    for (const auto& c : *q) n += c->rendered() ? 0 : 1;
+  return n;
+}
 
 AudioSystem* AudioSystem::get() { return Engine::get().system<AudioSystem>(); }
 
@@ -113,7 +195,7 @@ void AudioSystem::publish() {
     const float gain = s->mute ? 0.0f : std::clamp(s->volume, 0.0f, 1.0f) * listener;
     const float pitch = s->pitch;
     const bool running = !s->paused_;
-    if (s->has_voice()) {
+    if (s->has_voice() && !s->waiting_) {
       snapshot_.push_back({s->voice_, s->playing_clip_, s->start_, gain, pitch, s->loop, running});
     }
     for (const AudioSource::OneShot& o : s->one_shots_) {

@@ -28,9 +28,12 @@ std::string xdg_dir(const char* var, const char* fallback) {
 
 const char* prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::warning: return "warning: ";
-    case LogLevel::error: return "error: ";
-    default: return "";
+    case LogLevel::warning:
+      return "warning: ";
+    case LogLevel::error:
+      return "error: ";
+    default:
+      return "";
   }
 }
 
@@ -39,6 +42,7 @@ const char* prefix(LogLevel level) {
 std::string data_dir() { return xdg_dir("XDG_DATA_HOME", ".local/share"); }
 std::string state_dir() { return xdg_dir("XDG_STATE_HOME", ".local/state"); }
 std::string config_dir() { return xdg_dir("XDG_CONFIG_HOME", ".config"); }
+std::string cache_dir() { return xdg_dir("XDG_CACHE_HOME", ".cache"); }
 
 void log_line(LogLevel level, std::string_view text) {
   if (!g_quiet || level != LogLevel::debug) {

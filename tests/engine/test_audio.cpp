@@ -5,6 +5,7 @@
 #include <engine/synth.h>
 #include <engine/time.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -396,6 +397,91 @@ TEST(SynthSequencer, LoopIsAsLongAsItsStepsAndWrapsItsTails) {
   EXPECT_GT(rms(looped->samples().data(), 2 * 4410), 0.05f) << "the tail came round";
   EXPECT_NEAR(sting->length(), 1.0 + 0.5, 0.01);
   EXPECT_LT(rms(sting->samples().data(), 2 * 4410), 1e-6f);
+}
+
+// A kept clip: the first making writes it to the cache folder, a second clip with the same key
+// reads it instead of making it (sample for sample the same), and a cut-short or foreign file
+// is made again rather than played.
+TEST(LazyClip, KeptInTheCacheAndReadBackOrMadeAgain) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("dirtline_clips_" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  int runs = 0;
+  auto lazy = [&](const std::string& key) {
+    auto clip = std::make_shared<eng::AudioClip>("kept", 2, size_t{300}, [&] {
+      ++runs;
+      std::vector<float> v(600);
+      for (size_t i = 0; i < v.size(); ++i) v[i] = std::sin(0.01f * static_cast<float>(i));
+      return v;
+    });
+    clip->set_cache(folder.string(), key);
+    return clip;
+  };
+  auto first = lazy("v1 kept");
+  const std::vector<float> made = first->samples();
+  EXPECT_EQ(runs, 1);
+  ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  const std::filesystem::path file = std::filesystem::directory_iterator(folder)->path();
+
+  auto second = lazy("v1 kept");
+  EXPECT_EQ(second->samples(), made) << "read back, not made";
+  EXPECT_EQ(runs, 1);
+  auto other_version = lazy("v2 kept");
+  (void)other_version->peak();
+  EXPECT_EQ(runs, 2) << "another key is another file";
+
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+  testing::internal::CaptureStderr();
+  auto after_damage = lazy("v1 kept");
+  EXPECT_EQ(after_damage->samples(), made);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cut short"), std::string::npos);
+  EXPECT_EQ(runs, 3) << "a damaged file is made again";
+  std::filesystem::remove_all(folder);
+}
+
+// With a sound device clips are made on worker threads after the first frame, never where they
+// are played: a one-shot not made yet is skipped (and made for next time), a channel started
+// on a clip not made yet starts it from the beginning once it is made.
+TEST_F(AudioTest, WithADeviceClipsAreMadeAfterTheFirstFrameAndNeverWaitedFor) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  eng::AudioSystem& sys = *eng::AudioSystem::get();
+  const bool opened = sys.open_device();
+  if (before) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  if (!opened) GTEST_SKIP() << "SDL has no dummy audio driver here";
+  ASSERT_TRUE(sys.makes_in_background());
+  std::atomic<int> made{0};
+  auto song = std::make_shared<eng::AudioClip>("song", 1, size_t{44100}, [&] {
+    ++made;
+    return std::vector<float>(44100, 0.25f);
+  });
+  auto pop = std::make_shared<eng::AudioClip>(
+      "pop", [&] { return synth::make_clip("pop", synth::tone(Wave::sine, 440, 0.1f, 0.5f)); });
+  auto& music = speaker(song, true);
+  auto& effects = speaker(nullptr);
+  music.play();
+  effects.play_one_shot(pop);
+  EXPECT_TRUE(music.is_playing()) << "it counts as started";
+  EXPECT_EQ(effects.one_shots_playing(), 0) << "skipped, not waited for";
+  EXPECT_EQ(made.load(), 0) << "nothing is made where it is played";
+  EXPECT_EQ(sys.clips_waiting(), 2u);
+  frames(1);  // the first frame ends: the workers start
+  for (int i = 0; i < 500 && !(song->rendered() && pop->rendered()); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(song->rendered() && pop->rendered());
+  EXPECT_EQ(made.load(), 1);
+  frames(1);  // the channel sees its clip made and starts it
+  frames(5);
+  EXPECT_GT(music.time(), 0.0);
+  EXPECT_LT(music.time(), 0.2) << "from the beginning, not from where it would have been";
+  effects.play_one_shot(pop);
+  EXPECT_EQ(effects.one_shots_playing(), 1) << "made now, so it plays";
+  sys.close_device();
 }
 
 // SDL's "disk" driver writes the mix to a raw file (16-bit stereo) in real time.

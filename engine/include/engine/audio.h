@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -22,12 +23,13 @@
 
 namespace eng {
 
-/// PCM audio held in memory: mono or stereo float samples (-1..1), interleaved when stereo,
-/// 44100 Hz unless stated otherwise. Made by the synth (engine/synth.h) and shared between
-/// sources with std::shared_ptr. A clip is immutable once made, so the mixer thread can read
-/// it while the game plays it. A clip may also be made on first use (a long song whose length
-/// is known before, or any clip whose making waits until something asks about it): make it
-/// before the device plays it (render()), so the mixer never waits on it.
+/// PCM audio held in memory: mono or stereo 16-bit samples, interleaved when stereo, 44100
+/// Hz unless stated otherwise. Made from float samples (-1..1; 1 is stored as 32767/32768) by
+/// the synth (engine/synth.h) and shared between sources with std::shared_ptr. A clip is
+/// immutable once made, so the mixer thread can read it while the game plays it. A clip may
+/// also be made on first use (a long song whose length is known before, or any clip whose
+/// making waits until something asks about it). With a sound device the audio system makes
+/// such clips on worker threads (request()): a source never plays a clip that is not made.
 class AudioClip {
  public:
   static constexpr int default_rate = 44100;  ///< Hz
@@ -38,7 +40,7 @@ class AudioClip {
   /// Takes the samples (interleaved L R when `channels` is 2). A channel count other than 1
   /// or 2 is treated as mono, a rate <= 0 as 44100 Hz, and a trailing half stereo frame is
   /// dropped; each logs one error line.
-  AudioClip(std::string name, int channels, std::vector<float> samples,
+  AudioClip(std::string name, int channels, const std::vector<float>& samples,
             int sample_rate = default_rate);
   /// A clip `frames` long whose samples are made by `render` the first time they are read
   /// (or on render()). A long song that a run without a sound device never plays is then
@@ -73,17 +75,21 @@ class AudioClip {
     if (!format_known_) render();
     return frames_;
   }
+  /// Whether channels, rate and length are known without making the clip.
+  bool format_known() const { return format_known_ || rendered(); }
   /// Length in seconds.
   double length() const { return static_cast<double>(frames()) / sample_rate(); }
-  /// Every sample, interleaved when stereo.
-  const std::vector<float>& samples() const {
+  /// Every sample as a float (-1..1), interleaved when stereo: a copy, for tests and tools.
+  std::vector<float> samples() const;
+  /// The stored 16-bit samples, interleaved when stereo (frames() × channels()).
+  const std::vector<int16_t>& pcm() const {
     render();
-    return samples_;
+    return pcm_;
   }
   /// One sample; channel 1 of a mono clip reads channel 0. No bounds check.
   float sample(size_t frame, int channel) const {
     render();
-    return samples_[frame * channels_ + (channels_ == 2 ? channel : 0)];
+    return static_cast<float>(pcm_[frame * channels_ + (channels_ == 2 ? channel : 0)]) * kFromPcm;
   }
   /// The largest absolute sample (0 for silence).
   float peak() const;
@@ -94,9 +100,20 @@ class AudioClip {
   /// Whether the samples exist (always, for a clip made from its samples).
   bool rendered() const { return !pending_; }
 
+  /// Keeps the made samples in `folder` under a file named from `key` (which must change
+  /// whenever the samples would: the synthesis code's version and the clip's parameters), and
+  /// reads them from there instead of making them when the file is there and fits. Set it
+  /// before the clip is made; an empty folder turns it off. A broken file is made again.
+  void set_cache(std::string folder, std::string key);
+
+  static constexpr float kFromPcm = 1.0f / 32768.0f;
+
  private:
   void check_format();
   void finish_render() const;
+  void store(const std::vector<float>& samples) const;
+  bool read_cache() const;
+  void write_cache() const;
 
   std::string name_;
   // Set once: at construction, or on the making of a clip made whole later.
@@ -105,9 +122,10 @@ class AudioClip {
   mutable size_t frames_ = 0;
   bool lazy_ = false;
   bool format_known_ = true;  // false: channels, rate and length come with the making
-  mutable std::vector<float> samples_;
+  mutable std::vector<int16_t> pcm_;
   mutable Render render_;
   mutable Make make_;
+  std::string cache_folder_, cache_key_;
   mutable std::once_flag rendered_;
   mutable std::atomic<bool> pending_{false};
 };
@@ -189,9 +207,10 @@ class AudioSource : public Component {
 
   bool playing_ = false;  // started and not stopped (paused counts)
   bool paused_ = false;
-  double time_ = 0;     // seconds into the clip
-  double start_ = 0;    // where the current voice began (the mixer starts there)
-  uint64_t voice_ = 0;  // the mixer's voice id of the clip; a new one for each start/seek
+  bool waiting_ = false;  // started before its clip was made: starts when it is
+  double time_ = 0;       // seconds into the clip
+  double start_ = 0;      // where the current voice began (the mixer starts there)
+  uint64_t voice_ = 0;    // the mixer's voice id of the clip; a new one for each start/seek
   std::shared_ptr<AudioClip> playing_clip_;
   std::vector<OneShot> one_shots_;
 };
@@ -225,6 +244,19 @@ class AudioSystem : public System {
 
   /// Advances every enabled source by the real frame time and publishes the voices to mix.
   void after_update() override;
+  /// After the first frame: the clip makers start.
+  void end_frame() override;
+
+  /// With a device open, clips are made on worker threads, never where they are played: a
+  /// source started on a clip not made yet starts it as soon as it is made, and a one-shot
+  /// not made yet is skipped. Without a device clips are made where they are first read.
+  bool makes_in_background() const { return device_open_; }
+  /// Queues `clip` for the worker threads (with a device; otherwise nothing). `soon` puts it
+  /// before every clip queued for later; a clip already made or queued is not queued again.
+  /// The workers start after the first frame, in the order the clips were asked for.
+  void request(const std::shared_ptr<AudioClip>& clip, bool soon = true);
+  /// Clips queued and not made yet.
+  size_t clips_waiting() const;
 
   /// Renders the next `frames` frames of the mix as interleaved stereo floats (-1..1) at
   /// device_rate(): what the device callback plays. Used by the device thread; with no
@@ -241,6 +273,8 @@ class AudioSystem : public System {
   static void device_hook(void* self, uint8_t* stream, int len);
   void publish();
 
+  struct Makers;
+  std::unique_ptr<Makers> makers_;
   std::unique_ptr<AudioMixer> mixer_;
   std::vector<AudioVoice> snapshot_;  // reused each frame
   std::vector<float> scratch_;        // device thread: float mix before conversion

@@ -20,9 +20,11 @@ bool log_open();
 void log_set_quiet(bool quiet);
 
 /// The user's folders for the game, created on demand: data ($XDG_DATA_HOME/dirtline),
-/// state ($XDG_STATE_HOME/dirtline) and config ($XDG_CONFIG_HOME/dirtline).
+/// state ($XDG_STATE_HOME/dirtline), config ($XDG_CONFIG_HOME/dirtline) and cache
+/// ($XDG_CACHE_HOME/dirtline, things the game can make again).
 std::string data_dir();
 std::string state_dir();
 std::string config_dir();
+std::string cache_dir();
 
 }  // namespace eng
