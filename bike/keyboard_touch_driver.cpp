@@ -9,43 +9,46 @@
 #include "engine/object.h"
 #include "engine/time.h"
 #include "engine/ui_canvas_group.h"
+#include "state/key_bindings.h"
 
 namespace {
 constexpr float kTriggerOn = 0.3f;  // trigger travel that counts as pressed
 constexpr float kStickOn = 0.4f;    // stick travel that counts as a lean
 }  // namespace
 
-const char* KeyboardTouchDriver::help_text() {
-  return "Right / D: throttle\n"
-         "Left / A: brake and reverse\n"
-         "Up / W: lean back (wheelie)\n"
-         "Down / S: lean forward\n"
-         "Space: jump, or a stunt in the air\n"
-         "Left Shift: boost (while the meter lasts)\n"
+std::string KeyboardTouchDriver::help_text() {
+  using A = KeyBindings::Action;
+  auto line = [](A a, const char* what) { return KeyBindings::keys_text(a) + ": " + what + "\n"; };
+  return line(A::throttle, "throttle") + line(A::brake, "brake and reverse") +
+         line(A::lean_back, "lean back (wheelie)") + line(A::lean_forward, "lean forward") +
+         line(A::jump, "jump, or a stunt in the air") +
+         line(A::boost, "boost (while the meter lasts)") +
          "Return: continue / skip\n"
          "Controller: triggers or stick, A to jump";
 }
 
 bool KeyboardTouchDriver::wanted(std::string_view button) const {
   const eng::Input& in = *eng::Input::get();
+  using A = KeyBindings::Action;
   // SDL's y axes are positive down: the stick pushed up reads negative.
   if (button == bike_names::ForwardInput)
-    return in.get_key("Right") || in.get_key("D") || in.controller_button("dpright") ||
+    return KeyBindings::held(in, A::throttle) || in.controller_button("dpright") ||
            in.controller_axis("righttrigger") > kTriggerOn ||
            in.controller_axis("leftx") > kStickOn;
   if (button == bike_names::BackwardInput)
-    return in.get_key("Left") || in.get_key("A") || in.controller_button("dpleft") ||
+    return KeyBindings::held(in, A::brake) || in.controller_button("dpleft") ||
            in.controller_axis("lefttrigger") > kTriggerOn ||
            in.controller_axis("leftx") < -kStickOn;
   if (button == bike_names::LeftLean)
-    return in.get_key("Up") || in.get_key("W") || in.controller_button("dpup") ||
+    return KeyBindings::held(in, A::lean_back) || in.controller_button("dpup") ||
            in.controller_axis("lefty") < -kStickOn;
   if (button == bike_names::RightLean)
-    return in.get_key("Down") || in.get_key("S") || in.controller_button("dpdown") ||
+    return KeyBindings::held(in, A::lean_forward) || in.controller_button("dpdown") ||
            in.controller_axis("lefty") > kStickOn;
-  if (button == bike_names::JumpLean) return in.get_key("Space") || in.controller_button("a");
+  if (button == bike_names::JumpLean)
+    return KeyBindings::held(in, A::jump) || in.controller_button("a");
   if (button == bike_names::boostBtn)
-    return in.get_key("Left Shift") || in.controller_button("rightshoulder");
+    return KeyBindings::held(in, A::boost) || in.controller_button("rightshoulder");
   return false;
 }
 

@@ -10,6 +10,9 @@
 //   Space, controller A                                  JumpLean; the stunt button while shown
 //   Left Shift, controller right shoulder                the race screen's boost button
 //
+// The keys are the player's (KeyBindings; the Settings page's Controls); these are the
+// defaults. The controller's buttons are fixed.
+//
 // A binding presses its button when it goes down and lifts the touch when it comes up. The
 // boost key holds the player's own boost button and nothing else, exactly as a thumb on it.
 //
@@ -17,6 +20,7 @@
 // overlay's five and the boost button) fade out; a real touch brings them back. They still
 // take touches while faded.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "bike/bike_names.h"
@@ -38,8 +42,8 @@ class KeyboardTouchDriver : public eng::Component {
   /// The touch id held for a button name, or -1.
   int touch_for(std::string_view button) const;
 
-  /// One line per binding, for the race's help panel.
-  static const char* help_text();
+  /// One line per binding with the keys in force, for the race's help panel.
+  static std::string help_text();
 
   /// 0 … 1: how much the touch buttons show (1 after a touch, 0 while riding on keys).
   float buttons_shown() const { return shown_; }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "audio/master_volume.h"
+#include "frontend/controls_page.h"
 #include "frontend/level_selection.h"
 #include "frontend/menu_hooks.h"
 #include "frontend/menu_names.h"
@@ -77,6 +78,8 @@ void Menu::on_update() {
   menu_hooks::top_banner_on_main_page(visible(MainMenu));
   eng::Input* in = eng::Input::get();
   if (!in) return;
+  // The Controls page takes every key for itself (a key for a slot, Escape to close).
+  if (ControlsPage::instance() && ControlsPage::instance()->is_open()) return;
   if (in->get_key_down("Escape") || in->controller_button_down("b"))
     back_from_visible_page();
   else if (in->get_key_down("Return") || in->get_key_down("Keypad Enter") ||

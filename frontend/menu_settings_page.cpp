@@ -1,4 +1,5 @@
-// The settings screen: the master and music sliders, the sound button and the coin balance.
+// The settings screen: the master and music sliders, the sound button, the coin balance and
+// the way to the Controls page.
 #include <engine/ui_builders.h>
 #include <engine/ui_button.h>
 #include <engine/ui_image.h>
@@ -6,6 +7,7 @@
 
 #include <string>
 
+#include "frontend/controls_page.h"
 #include "frontend/menu.h"
 #include "frontend/menu_names.h"
 #include "frontend/menu_page_builders.h"
@@ -100,6 +102,11 @@ void build_settings_page(GameObject* canvas, Menu& menu) {
   menu_widgets::big_button(card, s(mn::SettingsBackButton), "BACK", menu_art::back_icon(),
                            ui::at(Align::bottom, {0, -44}, {250, 84}), ButtonStyle::primary,
                            [m] { m->SettingsBackButton(); });
+  // The Controls page (keys for every riding action) sits over the settings.
+  ControlsPage* controls = ControlsPage::build(canvas);
+  menu_widgets::big_button(card, "ControlsButton", "CONTROLS", menu_art::gear_icon(),
+                           ui::at(Align::bottom_left, {20, -44}, {230, 84}), ButtonStyle::secondary,
+                           [controls] { controls->Open(); });
   add_big_banner_slot(page, BigBannerPanel::settings);
   page->set_active(false);
 }

@@ -115,4 +115,10 @@ void Input::stop_text_input() {
   if (video_up()) SDL_StopTextInput();
 }
 
+SDL_Scancode Input::key_down_this_frame() const {
+  for (size_t sc = 1; sc < keys_.size(); ++sc)
+    if (keys_[sc] & kKeyDown) return static_cast<SDL_Scancode>(sc);
+  return SDL_SCANCODE_UNKNOWN;
+}
+
 }  // namespace eng

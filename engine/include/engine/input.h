@@ -103,6 +103,9 @@ class Input : public System {
   bool get_key_up(SDL_Keycode key) const;
   /// Down events of a key this frame including auto-repeat (text fields: "Backspace").
   int key_presses(std::string_view name) const;
+  /// A key that went down this frame (the lowest scancode when several did), or
+  /// SDL_SCANCODE_UNKNOWN: what a "press a key" prompt takes.
+  SDL_Scancode key_down_this_frame() const;
   /// The scancode a key name stands for on the current layout; SDL_SCANCODE_UNKNOWN if none.
   SDL_Scancode scancode_for(std::string_view name) const;
 
