@@ -3,6 +3,7 @@
 #include <engine/audio.h>
 #include <engine/synth.h>
 
+#include <functional>
 #include <set>
 
 #include "audio/audio_names.h"
@@ -70,9 +71,9 @@ TEST_F(SoundPlayerTest, EachMusicOperationStartsItsOwnClipFromTheBeginning) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(player->*c.clip, nullptr);
     distinct.insert((player->*c.clip).get());
-    (player->*c.op)();
+    std::invoke(c.op, *player);
     run_real(0.5);
-    (player->*c.op)();  // already playing: starts over
+    std::invoke(c.op, *player);  // already playing: starts over
     EXPECT_EQ(music().clip, player->*c.clip);
     EXPECT_TRUE(music().is_playing());
     EXPECT_LT(music().time(), 0.05);
@@ -110,7 +111,7 @@ TEST_F(SoundPlayerTest, EachEffectOperationPlaysItsClipOverTheOthers) {
   for (const EffectCase& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(player->*c.clip, nullptr);
-    (player->*c.op)();
+    std::invoke(c.op, *player);
     EXPECT_EQ(fx().one_shots_playing(), ++expected);
   }
   for (Clip soundManager::*c :
