@@ -21,6 +21,7 @@
 #include "scenes/scene_registry.h"
 #include "services/ads_manager.h"
 #include "state/content_loader.h"
+#include "state/desktop_keys.h"
 #include "state/launch_options.h"
 #include "state/pref_keys.h"
 
@@ -85,7 +86,7 @@ int run_dirtline(int argc, char** argv) {
   app.add_option("--ad-ids", AdsIDS::fileOverride,
                  "Read the ad settings from this file instead of content/ad_ids.json")
       ->check(CLI::ExistingFile);
-  app.add_flag("!--no-vsync", eo.vsync, "Do not wait for the display's refresh");
+  auto* vsync_opt = app.add_flag("!--no-vsync", eo.vsync, "Do not wait for the display's refresh");
   std::string window;
   app.add_option("--window", window,
                  "Window size WxH in pixels, also the headless screenshot size (default 1280x720)")
@@ -180,6 +181,7 @@ int run_dirtline(int argc, char** argv) {
       prefs_args.erase(dash);
     return eng::prefs_command(store, prefs_args, std::cout, std::cerr);
   }
+  if (!*vsync_opt) eo.vsync = desktop_keys::VSync.get() != 0;  // the Settings screen's choice
   if (!*cap_opt) eo.frame_cap = std::min(pref_keys::FrameCap.get(), 1000);
 
   // The window opens where and as the last run left it, unless the command line says.

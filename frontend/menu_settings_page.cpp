@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frontend/controls_page.h"
+#include "frontend/display_settings.h"
 #include "frontend/menu.h"
 #include "frontend/menu_names.h"
 #include "frontend/menu_page_builders.h"
@@ -102,6 +103,15 @@ void build_settings_page(GameObject* canvas, Menu& menu) {
   menu_widgets::big_button(card, s(mn::SettingsBackButton), "BACK", menu_art::back_icon(),
                            ui::at(Align::bottom, {0, -44}, {250, 84}), ButtonStyle::primary,
                            [m] { m->SettingsBackButton(); });
+  // Frame rate and vsync, in the strip under the title.
+  auto& display = page->add_component<DisplaySettings>();
+  DisplaySettings* dp = &display;
+  display.frameRateBtn = ui::make_button(card, "FrameRateButton", "FRAME RATE: DISPLAY",
+                                         ui::at(Align::center, {-170, 172}, {320, 46}),
+                                         ButtonStyle::secondary, [dp] { dp->CycleFrameRate(); });
+  display.vsyncBtn = ui::make_button(card, "VsyncButton", "VSYNC: ON",
+                                     ui::at(Align::center, {170, 172}, {320, 46}),
+                                     ButtonStyle::secondary, [dp] { dp->ToggleVsync(); });
   // The Controls page (keys for every riding action) sits over the settings.
   ControlsPage* controls = ControlsPage::build(canvas);
   menu_widgets::big_button(card, "ControlsButton", "CONTROLS", menu_art::gear_icon(),

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop program's own stored values: where the window was and how big, kept between
-// runs under keys of their own (beside the game's progress, never mixed into it).
+// The desktop program's own stored values: where the window was and how big, and vsync, kept
+// between runs under keys of their own (beside the game's progress, never mixed into it).
 #include "state/pref_keys.h"
 
 namespace desktop_keys {
@@ -10,5 +10,7 @@ inline constexpr pref_keys::IntKey windowHeight{"windowHeight", 0};
 inline constexpr pref_keys::IntKey windowX{"windowX", -1};  ///< with windowY; absent: centred
 inline constexpr pref_keys::IntKey windowY{"windowY", -1};
 inline constexpr pref_keys::IntKey windowFullscreen{"windowFullscreen", 0};  ///< 0 / 1
+/// Wait for the display's refresh (1, the default) or not (0); read when the window opens.
+inline constexpr pref_keys::IntKey VSync{"VSync", 1};
 
 }  // namespace desktop_keys
