@@ -5,6 +5,7 @@
 #include <engine/log.h>
 #include <engine/platform.h>
 #include <engine/prefs.h>
+#include <engine/render.h>
 #include <engine/scene.h>
 #include <engine/world.h>
 #include <CLI/CLI.hpp>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/desktop_shell.h"
@@ -194,8 +196,26 @@ int run_dirtline(int argc, char** argv) {
   }
   if (*fullscreen_opt) eo.fullscreen = fullscreen;
 
+  // A window needs a display; without one (and without --headless) the game says so and
+  // stops rather than running on unseen. A video driver asked for by name is the player's
+  // choice and is left to SDL.
+  if (!eo.headless && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") &&
+      !std::getenv("WAYLAND_DISPLAY")) {
+    std::cerr << "dirtline: no display to open the game's window on (DISPLAY is not set); "
+                 "run it with --headless to play without one\n";
+    store.close();
+    return 1;
+  }
+  eng::Engine::stop_on_signals();
   eng::Engine& engine = eng::Engine::get();
   engine.init(eo);
+  if (!eo.headless && (!eng::Renderer::get() || !eng::Renderer::get()->window())) {
+    std::cerr << "dirtline: the game's window could not be opened (see the line above); "
+                 "run it with --headless to play without one\n";
+    engine.shutdown();
+    store.close();
+    return 1;
+  }
   DesktopShell* shell = DesktopShell::create();
   // The scenes first: they bring the game's script fields the script's lines may name.
   std::string first = register_game_scenes();

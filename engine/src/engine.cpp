@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -149,6 +150,18 @@ double Engine::frame_period() const {
   return period;
 }
 
+namespace {
+// Raised by the signal handler; only a lock-free flag may be touched there.
+volatile std::sig_atomic_t g_stop_signal = 0;
+extern "C" void on_stop_signal(int) { g_stop_signal = 1; }
+}  // namespace
+
+void Engine::stop_on_signals() {
+  g_stop_signal = 0;
+  std::signal(SIGINT, on_stop_signal);
+  std::signal(SIGTERM, on_stop_signal);
+}
+
 std::string Engine::run() {
   using clock = std::chrono::steady_clock;
   const float headless_dt = 1.0f / static_cast<float>(options_.fps > 0 ? options_.fps : 60);
@@ -160,6 +173,10 @@ std::string Engine::run() {
   // wakes late does not slow the average rate.
   auto due = loop_start;
   while (!quit_) {
+    if (g_stop_signal) {
+      quit("signal");
+      break;
+    }
     float dt = headless_dt;
     if (!options_.headless) {
       const double period = frame_period();

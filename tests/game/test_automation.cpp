@@ -5,6 +5,7 @@
 #include <engine/time.h>
 #include <engine/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -398,3 +399,54 @@ TEST(AutomationProgram, SameSeedSameReport) {
 }
 
 }  // namespace
+
+namespace {
+// Runs a shell command line; its stdout (stderr too when the line sends it there) and status.
+ProgramRun run_shell(const std::string& cmd) {
+  ProgramRun r;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    std::array<char, 4096> buf{};
+    size_t got;
+    while ((got = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), got);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  }
+  return r;
+}
+}  // namespace
+
+// Started for a window on a machine with no display, the game says so in one line and stops
+// with an error instead of running on unseen.
+TEST(AutomationProgram, WithoutADisplayTheWindowedGameSaysSoAndStops) {
+  fs::path dir = fs::temp_directory_path() / ("dirtline-nodisplay-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const ProgramRun r = run_shell("cd " + dir.string() +
+                                 " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"
+                                 " SDL_AUDIODRIVER=dummy XDG_STATE_HOME=" +
+                                 dir.string() + " " DIRTLINE_BINARY " --prefs " +
+                                 (dir / "p.sqlite").string() + " 2>&1");
+  fs::remove_all(dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+}
+
+// Ctrl+C and SIGTERM end a run the normal way: the exit status is 0 and the report is printed
+// with the reason.
+TEST(AutomationProgram, SigintAndSigtermEndAHeadlessRunCleanly) {
+  for (const char* sig : {"INT", "TERM"}) {
+    SCOPED_TRACE(sig);
+    fs::path dir =
+        fs::temp_directory_path() / ("dirtline-signal-" + std::to_string(getpid()) + "-" + sig);
+    fs::create_directories(dir);
+    const ProgramRun r = run_shell(
+        "cd " + dir.string() + " && (SDL_AUDIODRIVER=dummy XDG_STATE_HOME=" + dir.string() +
+        " " DIRTLINE_BINARY " --headless --prefs " + (dir / "p.sqlite").string() +
+        " --report json 2>/dev/null & pid=$!; sleep 1; kill -" + sig + " $pid; wait $pid)");
+    fs::remove_all(dir);
+    EXPECT_EQ(r.status, 0);
+    const nlohmann::json j = nlohmann::json::parse(r.out, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << r.out.substr(0, 200);
+    EXPECT_EQ(j["exit"], "signal");
+  }
+}

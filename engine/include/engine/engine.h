@@ -85,6 +85,10 @@ class Engine {
   /// Ends the loop after this frame, with a reason for reports ("quit", "window_closed" …).
   void quit(const std::string& reason = "quit");
   bool quitting() const { return quit_; }
+  /// From now on SIGINT (Ctrl+C) and SIGTERM end run() after the current frame, with the exit
+  /// reason "signal", so the program shuts down the normal way (the store closed, the report
+  /// printed). Call before the engine starts SDL, which then leaves the handlers alone.
+  static void stop_on_signals();
   const std::string& exit_reason() const { return exit_reason_; }
   const EngineOptions& options() const { return options_; }
   EngineOptions& mutable_options() { return options_; }
