@@ -442,7 +442,7 @@ TEST(AutomationProgram, SigintAndSigtermEndAHeadlessRunCleanly) {
     const ProgramRun r = run_shell(
         "cd " + dir.string() + " && (SDL_AUDIODRIVER=dummy XDG_STATE_HOME=" + dir.string() +
         " " DIRTLINE_BINARY " --headless --prefs " + (dir / "p.sqlite").string() +
-        " --report json 2>/dev/null & pid=$!; sleep 1; kill -" + sig + " $pid; wait $pid)");
+        " --report json 2>/dev/null & pid=$!; sleep 2; kill -" + sig + " $pid; wait $pid)");
     fs::remove_all(dir);
     EXPECT_EQ(r.status, 0);
     const nlohmann::json j = nlohmann::json::parse(r.out, nullptr, false);
