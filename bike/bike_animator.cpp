@@ -100,7 +100,28 @@ void BikeAnimator::advance(float dt) {
     clip = &states_.at(state_);
   }
   const float k = clip->blend_in > 0 ? std::min(1.0f, since_switch_ / clip->blend_in) : 1.0f;
-  pose_ = char_pose_offset(BikePose::lerp(from_, clip->sample(time_), smooth(k)));
+  // The lean follows the input in about a tenth of a second (game time).
+  lean_shown_ += (std::clamp(rider_lean, -1.0f, 1.0f) - lean_shown_) * std::min(1.0f, dt * 10);
+  pose_ = lean_offset(char_pose_offset(BikePose::lerp(from_, clip->sample(time_), smooth(k))));
+}
+
+BikePose BikeAnimator::lean_offset(const BikePose& p) const {
+  if (state_.rfind(bike_names::Stunt, 0) == 0) return p;  // a stunt owns the body
+  BikePose q = p;
+  if (lean_shown_ < 0) {  // back: hips over the fender, chest up, arms long
+    const float l = -lean_shown_;
+    q.hip.x -= 0.2f * l;
+    q.hip.y += 0.02f * l;
+    q.torso -= 24 * l;
+    q.head += 14 * l;
+  } else {  // forward: half standing, chest over the bar
+    const float l = lean_shown_;
+    q.hip.x += 0.12f * l;
+    q.hip.y += 0.14f * l;
+    q.torso += 30 * l;
+    q.head -= 18 * l;
+  }
+  return q;
 }
 
 BikePose BikeAnimator::char_pose_offset(const BikePose& p) const {

@@ -52,6 +52,10 @@ class BikeAnimator : public eng::Component {
 
   /// The pose to draw now.
   const BikePose& pose() const { return pose_; }
+  /// -1 … 1: the weight shift the rider's lean input asks for (back < 0, forward > 0). The
+  /// rider's body follows it, eased, on top of every clip but the stunts: back, the hips slide
+  /// over the rear fender and the chest comes up; forward, the rider half stands over the bar.
+  float rider_lean = 0;
   /// The state playing now, and seconds into it.
   const std::string& state() const { return state_; }
   float state_time() const { return time_; }
@@ -70,6 +74,8 @@ class BikeAnimator : public eng::Component {
   void enter(const std::string& name);
   void fire_event(const std::string& event);
   BikePose char_pose_offset(const BikePose& p) const;
+  BikePose lean_offset(const BikePose& p) const;
+  float lean_shown_ = 0;
 
   std::unordered_map<std::string, PoseClip> states_;
   std::unordered_map<std::string, int> integers_;

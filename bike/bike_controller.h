@@ -32,6 +32,7 @@ class Text;
 }  // namespace eng
 
 class ParticleEmitter;
+class BikeAnimator;
 class SkidTrail;
 class StuntController;
 
@@ -234,6 +235,10 @@ class BikeController : public eng::Component {
   bool boosting_ = false;
   /// Game time of the last break-apart (the crash skip waits kSkipAfter from it).
   double crashed_at_ = 0;
+  /// The lean buttons held in this step (-1 back, 1 forward, 0 none): the rider's body shows
+  /// it through the animator.
+  float lean_asked_ = 0;
+  BikeAnimator* animator_ = nullptr;
   /// The dust thrown by the rear wheel grows with the speed (every frame).
   void dust_frame();
   ParticleEmitter* dust_ = nullptr;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "bike/bike_animator.h"
 #include "bike/bike_controller.h"
 #include "bike/bike_names.h"
 #include "bike/particle_emitter.h"
@@ -40,7 +41,10 @@ constexpr eng::Color kTrail{1, 1, 1, 1};
 void BikeController::player_step() {
   if (holded == 1) return;
   player_boost();
+  lean_asked_ = 0;
   player_buttons();
+  if (!animator_) animator_ = game_object()->get_component<BikeAnimator>();
+  if (animator_) animator_->rider_lean = lean_asked_;
   player_release();
   if (!player_ground_contact()) return;
   player_lean();
@@ -99,11 +103,13 @@ void BikeController::press_button(const std::string& name) {
     stopRace = true;
     if (_vertical < kMinThrottle) _vertical = kMinThrottle;
   } else if (name == bike_names::LeftLean) {
+    lean_asked_ = -1;
     enable_engine_sound();
     _horizontal -= kLeanStep;
     if (_horizontal == -kLeanStep) RaceLink::play_sound(bike_names::BikeupSound);
     if (_horizontal < -kMaxLean) _horizontal = -kMaxLean;
   } else if (name == bike_names::RightLean) {
+    lean_asked_ = 1;
     enable_engine_sound();
     _horizontal += kLeanStep;
     if (_horizontal == kLeanStep) RaceLink::play_sound(bike_names::BikeDownSound);

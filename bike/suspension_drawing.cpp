@@ -28,6 +28,19 @@ void SuspensionDrawing::draw(eng::DrawList& list) {
     // The shock from the arm's middle up to the frame.
     const eng::Vec3 shock_low = pivot + (axle - pivot) * 0.4f;
     const eng::Vec3 shock_top = f.world({-0.22f, 0.16f}, -0.03f);
-    list.line(shock_low, shock_top, 0.06f, eng::Color::hex(0xd89a2b));
+    list.line(shock_low, shock_top, 0.035f, tube);
+    // Its spring coils close up as the shock takes the bike's weight (suspension travel you
+    // can see at race speed).
+    const eng::Vec3 along = shock_top - shock_low;
+    const eng::Vec2 d = eng::Vec2{along.x, along.y}.normalized();
+    const eng::Vec3 side{-d.y * 0.065f, d.x * 0.065f, 0};
+    constexpr int kCoils = 7;
+    eng::Vec3 prev = shock_low + along * 0.12f;
+    for (int i = 1; i <= kCoils * 2; ++i) {
+      const float u = 0.12f + 0.8f * static_cast<float>(i) / (kCoils * 2);
+      const eng::Vec3 p = shock_low + along * u + (i % 2 ? side : side * -1.0f);
+      list.line(prev, p, 0.03f, eng::Color::hex(0xe0a02a));
+      prev = p;
+    }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bike/bike_animator.h"
 #include "bike/bike_names.h"
 #include "bike/keyboard_touch_driver.h"
 #include "bike/touch_controls.h"
@@ -110,4 +111,29 @@ TEST_F(BikeControls, PressedButtonGrowsAndShrinksBack) {
   release(t);
   run_real(0.3);
   EXPECT_NEAR(forward->transform().local_scale().x, 1.0f, 1e-3f);
+}
+
+// The rider's body shows the lean buttons: held back, the hips slide back and the chest comes
+// up; held forward, the rider stands over the bar; let go, the seat again.
+TEST_F(BikeControls, TheRiderLeansWithTheLeanButtons) {
+  build_world();
+  start_race();
+  auto* anim = bike_object->get_component<BikeAnimator>();
+  ASSERT_NE(anim, nullptr);
+  const BikePose seat = anim->pose();
+  struct Case {
+    std::string_view button;
+    float hip_dx_sign, torso_sign;
+  };
+  for (const Case& c : {Case{bn::LeftLean, -1, -1}, Case{bn::RightLean, 1, 1}}) {
+    SCOPED_TRACE(std::string(c.button));
+    const int t = press(c.button);
+    steps(20);
+    const BikePose p = anim->pose();
+    EXPECT_GT((p.hip.x - seat.hip.x) * c.hip_dx_sign, 0.08f);
+    EXPECT_GT((p.torso - seat.torso) * c.torso_sign, 12.0f);
+    release(t);
+    steps(30);
+    EXPECT_NEAR(anim->pose().torso, seat.torso, 3.0f);
+  }
 }
