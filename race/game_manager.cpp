@@ -56,6 +56,7 @@ bool high_end_device() {
 }  // namespace
 
 void GameManager::on_create() {
+  set_execution_order(kExecutionOrder);
   eng::time().time_scale = 1;
   pref_keys::MenuTutorial.set(1);
   _instance = this;

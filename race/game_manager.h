@@ -38,6 +38,9 @@ class GameManager : public eng::Component {
 
   /// The live race controller, set when it is created.
   static inline eng::InstanceSlot<GameManager> _instance;
+  /// The game manager acts before every bike in each phase: the boost meter it fills and
+  /// drains in a physics step is what the bikes read in the same step (race/STEP_ORDER.md).
+  static constexpr int kExecutionOrder = -100;
   /// The preference key the help panel's continue writes "false" under.
   static inline std::string help{pref_keys::help.name};
 
@@ -183,7 +186,7 @@ class GameManager : public eng::Component {
   /// Scene events: the win sound (background music stopped), or the music stopped.
   void PlayRaceWinSound();
   void PlayRaceLooseSound();
-  /// The boost meter, every physics step: refill, use, effects and display.
+  /// The boost meter, every physics step before the bikes': refill, use, effects and display.
   void on_fixed_update() override;
   /// Master volume in force when the pause began (< 0: not paused since the scene began).
   float volume_before_pause = -1;

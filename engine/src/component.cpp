@@ -18,6 +18,12 @@ void Component::set_enabled(bool on) {
   if (owner_) World::get().component_enabled_changed(this);
 }
 
+void Component::set_execution_order(int order) {
+  if (execution_order_ == order) return;
+  execution_order_ = order;
+  if (in_live_) World::get().execution_order_changed();
+}
+
 bool Component::is_active_and_enabled() const {
   return !destroyed_ && enabled_ && owner_ && owner_->active_in_hierarchy();
 }

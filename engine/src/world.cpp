@@ -94,7 +94,7 @@ void World::enable_component(Component* c) {
   if (c->enabled_ && !c->live_enabled_) {
     c->live_enabled_ = true;
     if (!c->in_live_ && c->idle_phases_ != Component::kIdleAll) {
-      if (!live_.empty() && live_.back()->seq_ > c->seq_) live_unsorted_ = true;
+      if (!live_.empty() && acts_before(c, live_.back())) live_unsorted_ = true;
       c->in_live_ = true;
       live_.push_back(c);
     }
@@ -312,6 +312,11 @@ void World::send_application_focus(bool focused) {
   }
 }
 
+bool World::acts_before(const Component* a, const Component* b) {
+  if (a->execution_order_ != b->execution_order_) return a->execution_order_ < b->execution_order_;
+  return a->seq_ < b->seq_;
+}
+
 void World::tidy_live() {
   if (!live_unsorted_ && live_stale_ < 64) return;
   std::erase_if(live_, [](Component* c) {
@@ -319,9 +324,7 @@ void World::tidy_live() {
     if (gone) c->in_live_ = false;
     return gone;
   });
-  if (live_unsorted_)
-    std::sort(live_.begin(), live_.end(),
-              [](const Component* a, const Component* b) { return a->seq_ < b->seq_; });
+  if (live_unsorted_) std::sort(live_.begin(), live_.end(), acts_before);
   live_unsorted_ = false;
   live_stale_ = 0;
 }

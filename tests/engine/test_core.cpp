@@ -296,3 +296,33 @@ TEST_F(CoreTest, IterationSurvivesDestroyAndCreateMidFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> g_steps;
+
+struct Stepper : eng::Component {
+  Stepper(std::string id, int order) : id_(std::move(id)) {
+    if (order != 0) set_execution_order(order);
+  }
+  void on_fixed_update() override { g_steps.push_back(id_ + ":fixed"); }
+  void on_update() override { g_steps.push_back(id_ + ":update"); }
+  std::string id_;
+};
+
+TEST_F(CoreTest, ExecutionOrderComesBeforeCreationOrderInEveryPhase) {
+  g_steps.clear();
+  eng::GameObject* o = eng::GameObject::create("steppers");
+  o->add_component<Stepper>("bike", 0);
+  o->add_component<Stepper>("rules", -100);  // made after the bike, acts before it
+  o->add_component<Stepper>("rider", 0);
+  o->add_component<Stepper>("report", 50);
+  frames(1);
+  g_steps.clear();
+  eng::Engine::get().frame(0.02f);  // one physics step and one update
+  EXPECT_EQ(g_steps, (std::vector<std::string>{"rules:fixed", "bike:fixed", "rider:fixed",
+                                               "report:fixed", "rules:update", "bike:update",
+                                               "rider:update", "report:update"}));
+}
+
+}  // namespace

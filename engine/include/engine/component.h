@@ -37,6 +37,10 @@ class Component : public std::enable_shared_from_this<Component> {
   /// Enabled, on an object active in the hierarchy, and not destroyed.
   bool is_active_and_enabled() const;
   bool destroyed() const { return destroyed_; }
+  /// Where this component acts within each per-frame phase (physics step, update, late
+  /// update): lower orders first, equal orders in creation order. 0 unless the component sets
+  /// another with set_execution_order.
+  int execution_order() const { return execution_order_; }
 
   // --- timed calls by operation name (game time) ---
   /// Makes `fn` callable by name through invoke().
@@ -83,6 +87,11 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void on_collision_stay(const Collision2D& /*c*/) {}
   virtual void on_collision_exit(const Collision2D& /*c*/) {}
 
+ protected:
+  /// Call in the constructor or in on_create, before the component first acts; for a
+  /// component whose work another one reads in the same phase (see engine/FRAME_ORDER.md).
+  void set_execution_order(int order);
+
  private:
   friend class GameObject;
   friend class World;
@@ -96,6 +105,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool awaiting_start_ = false;  // in the world's list of components yet to start
   bool in_live_ = false;         // in the world's list of enabled components with callbacks
   uint64_t seq_ = 0;             // creation order
+  int execution_order_ = 0;
   static constexpr uint8_t kIdleFixed = 1, kIdleUpdate = 2, kIdleLate = 4, kIdleAll = 7;
   uint8_t idle_phases_ = 0;  // phases whose callback this component leaves empty
   std::vector<std::pair<std::string, std::function<void()>>> operations_;

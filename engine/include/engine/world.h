@@ -62,6 +62,8 @@ class World {
   void activate(GameObject* obj);
   void deactivate(GameObject* obj);
   void component_enabled_changed(Component* c);
+  /// A live component's execution order changed: the phases sort it into place.
+  void execution_order_changed() { live_unsorted_ = true; }
   void component_added(const std::shared_ptr<Component>& c);
   void queue_destroy(GameObject* obj, float delay);
   void queue_destroy(Component* c);
@@ -112,6 +114,8 @@ class World {
   size_t live_stale_ = 0;
   uint64_t next_seq_ = 0;
   void tidy_live();
+  // The order the per-frame phases visit components in: execution order, then creation.
+  static bool acts_before(const Component* a, const Component* b);
   // One per-frame or per-step phase over the live components.
   void run_phase(void (Component::*callback)(), uint8_t idle_bit);
   std::vector<GameObject*> pending_activation_;
