@@ -33,17 +33,6 @@
 
 namespace {
 
-void start_engine() {
-  eng::log_set_quiet(true);
-  eng::prefs().open_memory();
-  eng::EngineOptions o;
-  o.headless = true;
-  o.seed = 1;
-  o.seeded = true;
-  eng::Engine::get().init(o);
-  register_game_scenes();
-}
-
 void open_six_racer_race() {
   LaunchOptions& lo = LaunchOptions::get();
   lo.racers = 6;
@@ -54,7 +43,7 @@ void open_six_racer_race() {
 }
 
 void BM_RaceSceneLoad(benchmark::State& state) {
-  start_engine();
+  start_headless_game();
   RaceContent::get();
   for (auto _ : state) {
     open_six_racer_race();
@@ -65,7 +54,7 @@ void BM_RaceSceneLoad(benchmark::State& state) {
 BENCHMARK(BM_RaceSceneLoad)->Unit(benchmark::kMillisecond);
 
 void BM_RaceFrame(benchmark::State& state) {
-  start_engine();
+  start_headless_game();
   open_six_racer_race();
   // Through the countdown and a few seconds of racing.
   for (int i = 0; i < 60 * 8; ++i) eng::Engine::get().frame(1.0f / 60.0f);
@@ -111,7 +100,7 @@ eng::GameObject* build_ground(const LevelFile& level, size_t points) {
 }
 
 void BM_GroundStep(benchmark::State& state) {
-  start_engine();
+  start_headless_game();
   const LevelFile& level = *RaceContent::get().level(RaceSize::six, 15);
   build_ground(level, static_cast<size_t>(state.range(0)));
   auto wheels = roll_wheels(level);
@@ -126,7 +115,7 @@ void BM_GroundStep(benchmark::State& state) {
 BENCHMARK(BM_GroundStep)->Arg(25)->Arg(50)->Arg(200)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_GroundActivate(benchmark::State& state) {
-  start_engine();
+  start_headless_game();
   const LevelFile& level = *RaceContent::get().level(RaceSize::six, 15);
   for (auto _ : state) {
     state.PauseTiming();

@@ -40,15 +40,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Opens the six-racer race on the longest level, ridden by the autopilot.
 void open_longest_race() {
-  eng::log_set_quiet(true);
-  eng::prefs().open_memory();
-  eng::EngineOptions o;
-  o.headless = true;
-  o.seed = 1;
-  o.seeded = true;
-  eng::Engine::get().init(o);
-  register_game_scenes();
   LaunchOptions& lo = LaunchOptions::get();
   lo.racers = 6;
   lo.level = 15;
@@ -154,27 +147,14 @@ void StepEnd::fixed_step(float) {
 }
 
 void BM_RaceFixedStep(benchmark::State& state) {
-  eng::log_set_quiet(true);
-  eng::prefs().open_memory();
-  eng::EngineOptions o;
-  o.headless = true;
-  o.seed = 1;
-  o.seeded = true;
-  eng::Engine::get().init(o);
+  start_headless_game();
   eng::GameObject* marker = eng::GameObject::create("StepStart");
   marker->dont_destroy_on_load();
   auto& start = marker->add_component<StepStart>();
   auto end_owner = std::make_unique<StepEnd>(start);
   StepEnd* end = end_owner.get();
   eng::Engine::get().add_system(std::move(end_owner));
-  register_game_scenes();
-  LaunchOptions& lo = LaunchOptions::get();
-  lo.racers = 6;
-  lo.level = 15;
-  lo.autopilot = true;
-  pref_keys::GameHelp.set(1);
-  eng::SceneManager::load(std::string(race_names::SceneName));
-  eng::SceneManager::process_pending();
+  open_longest_race();
 
   constexpr int kWarmSteps = 50 * 8;  // the countdown and a few seconds of racing
   constexpr int kSteps = 1500;        // 30 s of racing
@@ -208,6 +188,7 @@ BENCHMARK(BM_RaceFixedStep)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMil
 void BM_AutopilotRace(benchmark::State& state) {
   for (auto _ : state) {
     const std::clock_t c0 = std::clock();
+    start_headless_game();
     open_longest_race();
     eng::Engine::get().frame(1.0f / 60.0f);  // the race is set up before the first frame
     eng::GameObject* player = GameManager::_instance->currentPlayerBike;

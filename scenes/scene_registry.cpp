@@ -1,5 +1,8 @@
 #include "scenes/scene_registry.h"
 
+#include <engine/engine.h>
+#include <engine/log.h>
+#include <engine/prefs.h>
 #include <engine/scene.h>
 
 #include <string>
@@ -22,4 +25,15 @@ std::string register_game_scenes() {
                                     build_race_scene);
   eng::SceneManager::register_scene("Demo", 100, build_demo_scene);
   return std::string(menu_names::SplashScene);
+}
+
+void start_headless_game(uint64_t seed) {
+  eng::log_set_quiet(true);
+  eng::prefs().open_memory();
+  eng::EngineOptions o;
+  o.headless = true;
+  o.seed = seed;
+  o.seeded = true;
+  eng::Engine::get().init(o);
+  register_game_scenes();
 }

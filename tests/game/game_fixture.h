@@ -20,16 +20,9 @@
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::log_set_quiet(true);
-    eng::prefs().open_memory();
     // Ads have tests of their own; elsewhere a house ad would cover the pages under test.
     AdsManager::adsOffForRun = true;
-    eng::EngineOptions o;
-    o.headless = true;
-    o.seed = 1;
-    o.seeded = true;
-    eng::Engine::get().init(o);
-    register_game_scenes();
+    start_headless_game();
   }
   void TearDown() override {
     eng::Engine::get().shutdown();
