@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace {
-constexpr float kPi = 3.14159265f;
+using eng::kPi;
 const eng::Color kColours[] = {eng::Color::hex(0xffc93c), eng::Color::hex(0xff7b1c),
                                eng::Color::hex(0x2fbf62), eng::Color::hex(0x2f8fff),
                                eng::Color::hex(0xe5484d), eng::Color::hex(0xf7f7f2)};

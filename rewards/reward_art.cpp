@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <numbers>
 #include <vector>
 
 namespace reward_art {
@@ -21,7 +20,7 @@ using eng::DrawList;
 using eng::Rect;
 using eng::Vec2;
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using eng::kPi;
 
 using art::Pen;
 

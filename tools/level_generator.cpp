@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using std::numbers::pi;
 constexpr double kGravity = 9.81;
 // Speed at which every gap must be cleared (a bike's top speed is 18 units/s; the take-off
 // ramp and a rider easing off cost some of it).
@@ -46,8 +47,8 @@ constexpr int kLevels = 15;
 const char* const kSizes[] = {"two", "four", "six"};
 const char* const kThemes[] = {"desert", "jungle", "snow"};
 
-double deg(double radians) { return radians * 180.0 / kPi; }
-double rad(double degrees) { return degrees * kPi / 180.0; }
+double deg(double radians) { return radians * 180.0 / pi; }
+double rad(double degrees) { return degrees * pi / 180.0; }
 
 // SplitMix64: small, fast and the same on every platform (the standard distributions are
 // not), so a seed always gives the same level.
@@ -144,7 +145,7 @@ class Track {
   /// An S-shaped change of height by `dy` over `len` (steepest in the middle:
   /// slope pi * dy / (2 * len)).
   void curve(double len, double dy) {
-    sample(len, kCurveStep, [dy](double t) { return dy * (1 - std::cos(kPi * t)) / 2; });
+    sample(len, kCurveStep, [dy](double t) { return dy * (1 - std::cos(pi * t)) / 2; });
   }
 
   /// `count` bumps of height `h`, each `wave` long (steepest slope pi * h / wave).
@@ -152,7 +153,7 @@ class Track {
     double x0 = x();
     for (int i = 0; i < count; ++i)
       sample(wave, std::min(kCurveStep, wave / 6),
-             [h](double t) { return h * (1 - std::cos(2 * kPi * t)) / 2; });
+             [h](double t) { return h * (1 - std::cos(2 * pi * t)) / 2; });
     if (h < 1.5) coin_zones.push_back({x0 + 1, x() - 1});
   }
 
@@ -243,25 +244,25 @@ void feature_rolling(Track& t, const Plan& p, Rng& rng) {
   bool dunes = p.theme == 0;
   double wave = dunes ? rng.range(24, 40) : rng.range(12, 24);
   double slope = std::tan(rad(rng.range(10, 12 + 10 * p.d)));
-  double h = std::min(dunes ? 4.0 : 2.5, slope * wave / kPi);
+  double h = std::min(dunes ? 4.0 : 2.5, slope * wave / pi);
   t.bumps(1 + rng.below(dunes ? 3 : 4), h, wave);
 }
 
 void feature_hill(Track& t, const Plan& p, Rng& rng) {
   double h = rng.range(2, 4 + 10 * p.d) * (p.theme == 2 ? 1.3 : 1.0);
   double slope = std::tan(rad(rng.range(14, max_slope_deg(p))));
-  double len = kPi * h / (2 * slope);
+  double len = pi * h / (2 * slope);
   t.curve(len, h);
   double top = rng.range(0, 10);
   if (top > 2) t.flat(top);
   slope = std::tan(rad(rng.range(14, max_slope_deg(p))));
-  t.curve(kPi * h / (2 * slope), -h * rng.range(0.7, 1.2));
+  t.curve(pi * h / (2 * slope), -h * rng.range(0.7, 1.2));
 }
 
 void feature_climb(Track& t, const Plan& p, Rng& rng) {
   double h = climb_sign(t, rng) * rng.range(3, 6 + 14 * p.d) * (p.theme == 2 ? 1.4 : 1.0);
   double slope = std::tan(rad(rng.range(12, max_slope_deg(p))));
-  t.curve(kPi * std::fabs(h) / (2 * slope), h);
+  t.curve(pi * std::fabs(h) / (2 * slope), h);
 }
 
 void feature_kicker(Track& t, const Plan& p, Rng& rng, bool table) {
@@ -301,7 +302,7 @@ void feature_gap(Track& t, const Plan& p, Rng& rng) {
 void feature_whoops(Track& t, const Plan& p, Rng& rng) {
   double from = t.x();
   double wave = rng.range(3.5, 5.5);
-  double h = std::min(rng.range(0.3, 0.5 + 0.4 * p.d), wave * std::tan(rad(32)) / kPi);
+  double h = std::min(rng.range(0.3, 0.5 + 0.4 * p.d), wave * std::tan(rad(32)) / pi);
   t.bumps(4 + rng.below(3 + static_cast<int>(6 * p.d)), h, wave);
   t.keep_clear(from, 6);
 }
@@ -320,7 +321,7 @@ void feature_steps(Track& t, const Plan& p, Rng& rng) {
     total += h;
   }
   double slope = std::tan(rad(rng.range(12, 20)));
-  t.curve(kPi * total / (2 * slope), -total);
+  t.curve(pi * total / (2 * slope), -total);
   t.keep_clear(from, 6);
 }
 
@@ -402,7 +403,7 @@ void build_ground(Track& t, const Plan& p, Rng& rng) {
   // Bring the finish straight back toward the start height a little, then run it flat.
   if (std::fabs(t.y()) > 20) {
     double dy = -t.y() * 0.4;
-    t.curve(std::max(40.0, kPi * std::fabs(dy) / (2 * std::tan(rad(20)))), dy);
+    t.curve(std::max(40.0, pi * std::fabs(dy) / (2 * std::tan(rad(20)))), dy);
   }
   t.flat(100);
 }

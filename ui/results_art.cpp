@@ -23,7 +23,7 @@ using eng::Rect;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr float kPi = 3.14159265f;
+using eng::kPi;
 
 // Draws in a unit frame centred in the picture's rect: x and y from -1 to 1, y up, fitted
 // square into the middle of the rect.

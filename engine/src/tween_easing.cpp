@@ -4,6 +4,7 @@
 // with amplitude 1.
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "engine/tween.h"
 #include "text_case.h"
@@ -12,7 +13,7 @@ namespace eng {
 
 namespace {
 
-constexpr double kPiD = 3.14159265358979323846;
+using std::numbers::pi;
 constexpr double kBackS = 1.70158;
 
 double out_bounce(double t) {
@@ -34,7 +35,7 @@ double in_bounce(double t) { return 1 - out_bounce(1 - t); }
 
 double elastic_wave(double t, double period) {
   const double s = period / 4;  // phase so the wave passes through the end value
-  return std::sin((t - s) * 2 * kPiD / period);
+  return std::sin((t - s) * 2 * pi / period);
 }
 
 double in_out_pow(double t, int n) {
@@ -46,11 +47,11 @@ double in_out_pow(double t, int n) {
 double special(EaseType type, double t) {
   switch (type) {
     case EaseType::easeInSine:
-      return 1 - std::cos(t * kPiD / 2);
+      return 1 - std::cos(t * pi / 2);
     case EaseType::easeOutSine:
-      return std::sin(t * kPiD / 2);
+      return std::sin(t * pi / 2);
     case EaseType::easeInOutSine:
-      return -0.5 * (std::cos(kPiD * t) - 1);
+      return -0.5 * (std::cos(pi * t) - 1);
     case EaseType::easeInExpo:
       return t <= 0 ? 0 : std::pow(2, 10 * (t - 1));
     case EaseType::easeOutExpo:
@@ -71,7 +72,7 @@ double special(EaseType type, double t) {
       return t;
     case EaseType::spring:
       // A sine whose frequency rises as it runs, damped toward the end, with an overshoot.
-      return (std::sin(t * kPiD * (0.2 + 2.5 * t * t * t * t * t)) * std::pow(1 - t, 2.2) + t) *
+      return (std::sin(t * pi * (0.2 + 2.5 * t * t * t * t * t)) * std::pow(1 - t, 2.2) + t) *
              (1 + 1.2 * (1 - t));
     case EaseType::easeInBounce:
       return in_bounce(t);
@@ -110,7 +111,7 @@ double special(EaseType type, double t) {
     case EaseType::punch:
       // A decaying shake about the start that is back at 0 at both ends.
       if (t <= 0 || t >= 1) return 0;
-      return std::pow(2, -10 * t) * std::sin(t * 2 * kPiD / 0.3);
+      return std::pow(2, -10 * t) * std::sin(t * 2 * pi / 0.3);
     default:
       return t;
   }
