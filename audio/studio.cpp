@@ -8,6 +8,7 @@ namespace audio::studio {
 
 namespace {
 
+using eng::synth::blep;
 using eng::synth::rate;
 using eng::synth::samples_for;
 
@@ -80,19 +81,6 @@ void ring(Stereo& s, const Buffer& warm_l, const Buffer& warm_r, const Room& r) 
     s.left[i] += own * yl[i] + same * yr[i];
     s.right[i] += own * yr[i] + same * yl[i];
   }
-}
-
-// Polynomial band-limited step at phase 0 of a cycle advancing `dt` per sample.
-float blep(float t, float dt) {
-  if (t < dt) {
-    t /= dt;
-    return t + t - t * t - 1.0f;
-  }
-  if (t > 1.0f - dt) {
-    t = (t - 1.0f) / dt;
-    return t * t + t + t + 1.0f;
-  }
-  return 0.0f;
 }
 
 Buffer tail_of(const Buffer& b, size_t n) {

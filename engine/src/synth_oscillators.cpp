@@ -30,20 +30,6 @@ inline float table_sin(const std::array<float, kSineTable + 1>& t, float phase) 
   return t[i] + (t[i + 1] - t[i]) * f;
 }
 
-// Polynomial band-limited step: smooths a jump at phase 0 of a cycle advancing `dt` per
-// sample, which keeps square and saw edges from aliasing into harsh whistles.
-inline float blep(float t, float dt) {
-  if (t < dt) {
-    t /= dt;
-    return t + t - t * t - 1.0f;
-  }
-  if (t > 1.0f - dt) {
-    t = (t - 1.0f) / dt;
-    return t * t + t + t + 1.0f;
-  }
-  return 0.0f;
-}
-
 inline float wrap01(float p) { return p - std::floor(p); }
 // wrap01 for a phase already in [0, 2): the per-sample case, without a floor call.
 inline float wrap_once(float p) { return p >= 1.0f ? p - 1.0f : p; }

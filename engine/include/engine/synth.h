@@ -334,4 +334,19 @@ Stereo render_song(const Song& s);
 /// Renders the song to a stereo clip. A looping song is exactly song_length() long.
 std::shared_ptr<AudioClip> make_song(std::string name, const Song& s);
 
+/// Polynomial band-limited step: the correction that smooths a jump at phase 0 of a cycle
+/// advancing `dt` per sample (subtract it from a saw, add it at a square's edges), which keeps
+/// the edges from aliasing into harsh whistles.
+inline float blep(float t, float dt) {
+  if (t < dt) {
+    t /= dt;
+    return t + t - t * t - 1.0f;
+  }
+  if (t > 1.0f - dt) {
+    t = (t - 1.0f) / dt;
+    return t * t + t + t + 1.0f;
+  }
+  return 0.0f;
+}
+
 }  // namespace eng::synth
