@@ -5,21 +5,12 @@
 //
 // Reached through BGSoundManager::instance(): the live one, else the one in the open scene,
 // else a new object "BGSoundManager" with one.
-#include <engine/audio.h>
-#include <engine/component.h>
-#include <engine/world.h>
+#include "audio/loop_channel.h"
 
-#include <memory>
-
-class BGSoundManager : public eng::Component {
+class BGSoundManager : public LoopChannel<BGSoundManager> {
  public:
-  using Clip = std::shared_ptr<eng::AudioClip>;
-
   /// The player (found or made, see the top of this file).
   static BGSoundManager& instance();
-
-  /// The looping channel on this object (made when the object has none).
-  eng::AudioSource* audioSource = nullptr;
 
   /// Stops what plays, sets `clip`, loops it from the beginning.
   void PlayAudioClip(const Clip& clip);
@@ -31,13 +22,8 @@ class BGSoundManager : public eng::Component {
   void ResumeSound();
   /// Channel volume = `percent` × 0.01.
   void SetVolume(float percent);
-  /// The channel's mute.
-  bool IsMute() const;
-  void IsMute(bool mute);
 
  protected:
+  /// The channel, full volume, kept across scene loads.
   void on_create() override;
-
- private:
-  static inline eng::InstanceSlot<BGSoundManager> slot_;
 };

@@ -5,21 +5,12 @@
 //
 // Reached through LoopSoundManager::instance(): the live one, else the one in the open scene,
 // else a new object "LoopSoundManager" with one.
-#include <engine/audio.h>
-#include <engine/component.h>
-#include <engine/world.h>
+#include "audio/loop_channel.h"
 
-#include <memory>
-
-class LoopSoundManager : public eng::Component {
+class LoopSoundManager : public LoopChannel<LoopSoundManager> {
  public:
-  using Clip = std::shared_ptr<eng::AudioClip>;
-
   /// The player (found or made, see the top of this file).
   static LoopSoundManager& instance();
-
-  /// The looping channel on this object (made when the object has none).
-  eng::AudioSource* audioSource = nullptr;
   /// Pause was called and no Resume, Stop or Playclip since.
   bool isPauseCalled = false;
 
@@ -34,14 +25,4 @@ class LoopSoundManager : public eng::Component {
   void Stop();
   /// Channel volume = `percent` ÷ 100.
   void SetVolume(float percent);
-  /// The channel's mute.
-  bool IsMute() const;
-  void IsMute(bool mute);
-
- protected:
-  void on_create() override;
-
- private:
-  void play_or_continue();
-  static inline eng::InstanceSlot<LoopSoundManager> slot_;
 };
