@@ -1,3 +1,8 @@
+#include <engine/object.h>
+#include <engine/physics.h>
+#include <engine/sequence.h>
+#include <engine/time.h>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -5,10 +10,6 @@
 
 #include "bike/bike_controller.h"
 #include "bike/stunt_controller.h"
-#include "engine/object.h"
-#include "engine/physics.h"
-#include "engine/sequence.h"
-#include "engine/time.h"
 #include "state/track_tags.h"
 
 // The computer rider's branch of the physics step: stuck recovery, the throttle ramp of its

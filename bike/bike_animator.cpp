@@ -1,12 +1,13 @@
 #include "bike/bike_animator.h"
 
+#include <engine/log.h>
+#include <engine/object.h>
+#include <engine/time.h>
+
 #include <algorithm>
 
 #include "bike/bike_names.h"
 #include "bike/pose_library.h"
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/time.h"
 
 namespace {
 float smooth(float u) { return u * u * (3 - 2 * u); }

@@ -9,13 +9,14 @@
 // States: "SittingIdle", "LeanBackward", "LeanForward", "HalfIdle", "Stunt1" … "Stunt8".
 // Integer parameter "CharPoseNo" (the rider's numbered pose: 0 normal, 1 lean forward, 2 lean
 // back, 3 ride, -1 none) adds its lean on top of the clip.
+#include <engine/component.h>
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "bike/bike_pose.h"
-#include "engine/component.h"
 
 /// One clip: key poses at times (seconds from the clip's start, increasing).
 struct PoseClip {

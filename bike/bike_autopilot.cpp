@@ -1,6 +1,11 @@
 #include "bike/bike_autopilot.h"
 
 #include <engine/automation.h>
+#include <engine/engine.h>
+#include <engine/input.h>
+#include <engine/object.h>
+#include <engine/physics.h>
+#include <engine/time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +14,6 @@
 #include "bike/bike_controller.h"
 #include "bike/bike_names.h"
 #include "bike/stunt_controller.h"
-#include "engine/engine.h"
-#include "engine/input.h"
-#include "engine/object.h"
-#include "engine/physics.h"
-#include "engine/time.h"
 #include "state/track_tags.h"
 
 namespace {

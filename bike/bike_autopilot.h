@@ -5,12 +5,13 @@
 // and the terrain ahead and under the flight path, read by physics rays. It never changes the
 // bike's own logic. Before the ride it also taps what a player would: the intro's skip button
 // and the help panel's continue button, when they are on screen.
+#include <engine/component.h>
+#include <engine/math.h>
+
 #include <array>
 #include <string_view>
 
 #include "bike/bike_names.h"
-#include "engine/component.h"
-#include "engine/math.h"
 
 namespace eng {
 class GameObject;

@@ -1,5 +1,10 @@
 #include "bike/bike_builder.h"
 
+#include <engine/audio.h>
+#include <engine/log.h>
+#include <engine/object.h>
+#include <engine/physics.h>
+
 #include <algorithm>
 #include <string>
 
@@ -15,10 +20,6 @@
 #include "bike/stunt_controller.h"
 #include "bike/suspension_drawing.h"
 #include "bike/wheel_drawing.h"
-#include "engine/audio.h"
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/physics.h"
 #include "state/bike_table.h"
 
 namespace {

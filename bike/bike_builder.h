@@ -23,7 +23,7 @@
 // each other and still land on the track and hit its objects. The root is built active at the
 // origin; set its position (and set it inactive to hold it) before the build closes. The race
 // scene adds its own components (BikerDetails, DestroyPlayer …) to the root.
-#include "engine/world.h"
+#include <engine/world.h>
 
 namespace eng {
 class GameObject;

@@ -1,5 +1,13 @@
 #include "bike/bike_controller.h"
 
+#include <engine/audio.h>
+#include <engine/check.h>
+#include <engine/input.h>
+#include <engine/object.h>
+#include <engine/physics.h>
+#include <engine/render.h>
+#include <engine/time.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,18 +19,11 @@
 #include "bike/skid_trail.h"
 #include "bike/stunt_controller.h"
 #include "bike/touch_controls.h"
-#include "engine/audio.h"
-#include "engine/check.h"
-#include "engine/input.h"
-#include "engine/object.h"
-#include "engine/physics.h"
-#include "engine/render.h"
-#include "engine/time.h"
 #include "state/launch_options.h"
 
 // Construction, before the first frame, and the frame of the physics step shared by every
 // bike. The player's branch is in bike_controller_player.cpp, the computer rider's in
-// bike_controller_ai.cpp.
+// bike_ai.cpp.
 
 namespace {
 // The lean-back pose fires while the chassis is turned more than this nose up...

@@ -12,16 +12,16 @@
 //   bike_controller_sound.cpp   engine sound pitch and volume
 //   bike_ai.cpp                 the computer rider's branch
 //   bike_crash.cpp              crash watch, break apart, wreck push and reset, hazard hold
+#include <engine/component.h>
+#include <engine/math.h>
+#include <engine/physics3d.h>
+#include <engine/physics_types.h>
+#include <engine/sequence.h>
+#include <engine/world.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/physics3d.h"
-#include "engine/physics_types.h"
-#include "engine/sequence.h"
-#include "engine/world.h"
 
 namespace eng {
 class AudioSource;
@@ -244,7 +244,7 @@ class BikeController : public eng::Component {
   ParticleEmitter* dust_ = nullptr;
   float dust_rate_ = 0, dust_size_ = 0, dust_speed_ = 0;  // as the bike was built
 
-  // --- crash watch and reset (bike/bike_crash.cpp, added with the crash sequence) ---
+  // --- crash watch and reset (bike/bike_crash.cpp) ---
   /// Riding physics step, before the rider's branch: breaks the bike when it has crashed
   /// (rider's head or the bike's top in the ground, landed on its back, tipped over and still,
   /// `isDestroy` raised by a stunt landing) or fallen below the track.
@@ -265,7 +265,6 @@ class BikeController : public eng::Component {
   /// stop them (bike/bike_ai.cpp, once on the first riding step).
   void keep_out_of_player_lane();
   bool lane_apart_ = false;
-  // --- end of crash watch ---
 
   eng::Rigidbody2D* body_ = nullptr;
 };

@@ -1,8 +1,9 @@
+#include <engine/object.h>
+#include <engine/physics.h>
+#include <engine/sequence.h>
+
 #include "bike/bike_controller.h"
 #include "bike/bike_names.h"
-#include "engine/object.h"
-#include "engine/physics.h"
-#include "engine/sequence.h"
 
 // The booster run, the finish freeze and the timed extra drive force.
 

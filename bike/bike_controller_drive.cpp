@@ -1,13 +1,14 @@
+#include <engine/object.h>
+#include <engine/physics.h>
+#include <engine/time.h>
+#include <engine/ui_text.h>
+
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "bike/bike_controller.h"
 #include "bike/bike_names.h"
-#include "engine/object.h"
-#include "engine/physics.h"
-#include "engine/time.h"
-#include "engine/ui_text.h"
 
 // The drive force, the speed cap, the levelling pull and the visual suspension parts.
 

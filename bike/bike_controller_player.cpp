@@ -1,3 +1,11 @@
+#include <engine/box_collider3d.h>
+#include <engine/input.h>
+#include <engine/log.h>
+#include <engine/object.h>
+#include <engine/physics.h>
+#include <engine/render.h>
+#include <engine/time.h>
+
 #include <string>
 
 #include "bike/bike_animator.h"
@@ -6,13 +14,6 @@
 #include "bike/particle_emitter.h"
 #include "bike/race_link.h"
 #include "bike/stunt_controller.h"
-#include "engine/box_collider3d.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/physics.h"
-#include "engine/render.h"
-#include "engine/time.h"
 
 // The player's branch of the physics step: the boost flag, the five touch buttons, the release
 // rule, ground contact with the jump/stunt button swap, and the lean.

@@ -1,6 +1,7 @@
+#include <engine/audio.h>
+#include <engine/physics.h>
+
 #include "bike/bike_controller.h"
-#include "engine/audio.h"
-#include "engine/physics.h"
 
 // The engine sound of the player's bike follows the chassis's forward speed every frame.
 

@@ -1,3 +1,8 @@
+#include <engine/object.h>
+#include <engine/physics.h>
+#include <engine/render.h>
+#include <engine/time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -15,10 +20,6 @@
 #include "bike/skid_trail.h"
 #include "bike/stunt_controller.h"
 #include "bike/wheel_drawing.h"
-#include "engine/object.h"
-#include "engine/physics.h"
-#include "engine/render.h"
-#include "engine/time.h"
 #include "state/level_file.h"
 
 // The crash: what counts as one (crash_watch, every riding physics step), the break-apart into

@@ -1,12 +1,13 @@
 #include "bike/bike_drawing.h"
 
+#include <engine/object.h>
+
 #include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "bike/bike_frame.h"
-#include "engine/object.h"
 
 namespace {
 const eng::Color kFrame = eng::Color::hex(0x2b2d31);

@@ -2,8 +2,8 @@
 // BikeDrawing: the bike's body — frame, engine, exhaust, tank, seat, side panels, fenders,
 // number plate and handlebar — in the bike's two colours, drawn in the chassis frame (so it
 // takes the stunt tilt). It sits on bikeBody.
-#include "engine/math.h"
-#include "engine/render.h"
+#include <engine/math.h>
+#include <engine/render.h>
 
 namespace eng {
 class GameObject;

@@ -1,7 +1,8 @@
 #include "bike/bike_frame.h"
 
+#include <engine/object.h>
+
 #include "bike/bike_animator.h"
-#include "engine/object.h"
 
 BikeFrame BikeFrame::of(const eng::GameObject* chassis, const BikeAnimator* anim) {
   BikeFrame f;

@@ -2,8 +2,9 @@
 // BikeFrame: where a bike is drawn. The chassis's world position and turn, with the animator's
 // visual tilt and shift on top, map points of the chassis's frame (x forward, y up) to the
 // world; every drawing of one bike uses the same frame so its parts stay together in a stunt.
+#include <engine/math.h>
+
 #include "bike/bike_pose.h"
-#include "engine/math.h"
 
 namespace eng {
 class GameObject;

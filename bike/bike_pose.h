@@ -2,7 +2,7 @@
 // BikePose: one key pose of a bike and its rider, in the chassis's frame (world units, x toward
 // the front wheel, y up, origin at the chassis position). The bike animator blends poses over
 // time; the drawings of the bike, its wheels and its rider read the blended pose.
-#include "engine/math.h"
+#include <engine/math.h>
 
 struct BikePose {
   /// Visual turn of the whole bike drawing about the chassis origin, degrees (nose up > 0),

@@ -1,12 +1,13 @@
 #include "bike/char_controller.h"
 
+#include <engine/object.h>
+#include <engine/random.h>
+
 #include <string>
 
 #include "bike/bike_animator.h"
 #include "bike/bike_controller.h"
 #include "bike/bike_names.h"
-#include "engine/object.h"
-#include "engine/random.h"
 
 namespace {
 constexpr float kRandomPosePeriod = 3;

@@ -2,8 +2,8 @@
 // CharController: sets the rider's numbered pose ("CharPoseNo") on the animator. The numbered
 // poses apply only while the class-wide bike `instance` has `needCharAnimation` raised, which
 // a race never does; Randomanim repeats itself every 3 s once started.
-#include "engine/component.h"
-#include "engine/world.h"
+#include <engine/component.h>
+#include <engine/world.h>
 
 class BikeAnimator;
 

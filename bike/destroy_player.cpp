@@ -1,5 +1,10 @@
 #include "bike/destroy_player.h"
 
+#include <engine/log.h>
+#include <engine/object.h>
+#include <engine/physics.h>
+#include <engine/render.h>
+
 #include <algorithm>
 #include <string>
 
@@ -8,10 +13,6 @@
 #include "bike/particle_collection.h"
 #include "bike/race_link.h"
 #include "bike/wheel_contact_relay.h"
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/physics.h"
-#include "engine/render.h"
 #include "state/my_save_data.h"
 #include "state/track_tags.h"
 

@@ -12,13 +12,13 @@
 // A second blast (or wood) sound is held back while the previous one's flag is up. Contacts of
 // the bike's wheels reach it too (WheelContactRelay), and each track object is handled once.
 // Coins count only for the player's bike; while the bike lies broken nothing is handled.
+#include <engine/component.h>
+#include <engine/sequence.h>
+#include <engine/world.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/component.h"
-#include "engine/sequence.h"
-#include "engine/world.h"
 
 namespace eng {
 class GameObject;

@@ -1,7 +1,8 @@
 #include "bike/effects_explosion.h"
 
+#include <engine/object.h>
+
 #include "bike/effects_particles.h"
-#include "engine/object.h"
 
 namespace {
 using Shape = EffectsParticles::Shape;

@@ -3,8 +3,8 @@
 // is shown it throws one burst into the EffectsParticles on the same object: a white flash, a
 // shock ring, orange fireballs, hot sparks, dark debris and a column of smoke, about 1.4 s in
 // all. Hurdles and balls carry it on a hidden first child that the hazard handler shows.
-#include "engine/component.h"
-#include "engine/math.h"
+#include <engine/component.h>
+#include <engine/math.h>
 
 namespace eng {
 class GameObject;

@@ -1,10 +1,11 @@
 #include "bike/effects_fire.h"
 
+#include <engine/object.h>
+#include <engine/time.h>
+
 #include <algorithm>
 
 #include "bike/effects_particles.h"
-#include "engine/object.h"
-#include "engine/time.h"
 
 namespace {
 constexpr eng::Color kFlameCore{1, 0.95f, 0.55f, 1};

@@ -3,9 +3,9 @@
 // feeding the EffectsParticles on the same object with flame tongues, embers and smoke, born
 // at the object's position (so the fire rides along on the tumbling wreck and its smoke trails
 // behind). The race scene's GameManager holds fire_effect_prefab() as its `fireEffect`.
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/world.h"
+#include <engine/component.h>
+#include <engine/math.h>
+#include <engine/world.h>
 
 class EffectsParticles;
 

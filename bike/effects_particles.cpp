@@ -1,9 +1,9 @@
 #include "bike/effects_particles.h"
 
+#include <engine/time.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/time.h"
 
 namespace {
 constexpr float kShardWidth = 0.35f;            // of the shard's length

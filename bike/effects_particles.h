@@ -7,11 +7,11 @@
 //
 // Random numbers come from the pool's own generator, never from the game's seeded source, so
 // turning an effect on or off never changes a race's random draws.
+#include <engine/math.h>
+#include <engine/render.h>
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/math.h"
-#include "engine/render.h"
 
 class EffectsParticles : public eng::Drawable {
  public:

@@ -1,7 +1,8 @@
 #include "bike/effects_splinters.h"
 
+#include <engine/object.h>
+
 #include "bike/effects_particles.h"
-#include "engine/object.h"
 
 namespace {
 constexpr eng::Color kWood[] = {eng::Color::hex(0xc8883f), eng::Color::hex(0xa86a2c),

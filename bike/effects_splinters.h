@@ -3,7 +3,7 @@
 // time its object is shown it throws one burst into the EffectsParticles on the same object:
 // tumbling planks and splinters in three wood tones and a puff of sawdust, about 0.9 s in all.
 // The shared splinters of the race scene (ParticleCollection's `Particle`) carry it.
-#include "engine/component.h"
+#include <engine/component.h>
 
 namespace eng {
 class GameObject;

@@ -1,13 +1,13 @@
 #include "bike/joy_stick_test.h"
 
-#include <algorithm>
+#include <engine/box_collider3d.h>
+#include <engine/input.h>
+#include <engine/object.h>
+#include <engine/physics3d.h>
+#include <engine/render.h>
+#include <engine/tween.h>
 
-#include "engine/box_collider3d.h"
-#include "engine/input.h"
-#include "engine/object.h"
-#include "engine/physics3d.h"
-#include "engine/render.h"
-#include "engine/tween.h"
+#include <algorithm>
 
 namespace {
 constexpr float kPressedScale = 1.1f;

@@ -3,9 +3,9 @@
 // hides its object by the joystick mode (joystick buttons hide themselves, since the joystick
 // mode is never switched on). A press on its collider (a touch going down on it, through the
 // overlay camera) scales it to 1.1 in 0.1 s with a spring; the release scales it back to 1.
-#include <vector>
+#include <engine/component.h>
 
-#include "engine/component.h"
+#include <vector>
 
 namespace eng {
 class BoxCollider3D;

@@ -1,14 +1,15 @@
 #include "bike/keyboard_touch_driver.h"
 
+#include <engine/input.h>
+#include <engine/object.h>
+#include <engine/time.h>
+#include <engine/ui_canvas_group.h>
+
 #include <algorithm>
 #include <vector>
 
 #include "bike/bike_names.h"
 #include "bike/touch_button_drawing.h"
-#include "engine/input.h"
-#include "engine/object.h"
-#include "engine/time.h"
-#include "engine/ui_canvas_group.h"
 #include "state/key_bindings.h"
 
 namespace {

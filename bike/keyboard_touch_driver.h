@@ -19,12 +19,13 @@
 // While the last input came from a binding (a key or a controller), the six touch buttons (the
 // overlay's five and the boost button) fade out; a real touch brings them back. They still
 // take touches while faded.
+#include <engine/component.h>
+
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "bike/bike_names.h"
-#include "engine/component.h"
 
 namespace eng {
 class Input;

@@ -1,7 +1,8 @@
 #include "bike/particle_collection.h"
 
+#include <engine/object.h>
+
 #include "bike/effects_splinters.h"
-#include "engine/object.h"
 
 void ParticleCollection::on_start() { Instance = this; }
 

@@ -2,8 +2,8 @@
 // ParticleCollection: holder of the race scene's shared wood-splinter particles. The wooden-box
 // sequence of the hazard handler (DestroyPlayer) shows them where a box broke and hides them
 // 0.9 s later.
-#include "engine/component.h"
-#include "engine/world.h"
+#include <engine/component.h>
+#include <engine/world.h>
 
 namespace eng {
 class GameObject;

@@ -1,9 +1,9 @@
 #include "bike/particle_emitter.h"
 
-#include <algorithm>
+#include <engine/object.h>
+#include <engine/time.h>
 
-#include "engine/object.h"
-#include "engine/time.h"
+#include <algorithm>
 
 float ParticleEmitter::random01() {
   // xorshift32: cheap, and independent of the game's random numbers.

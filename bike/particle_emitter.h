@@ -4,11 +4,11 @@
 // and `emitting`, move in world space with their own velocity and a pull of `gravity`, and
 // fade over `lifetime`. The simulation runs on game time in on_update; randomness comes from
 // the emitter's own generator, so effects never change the game's seeded random draws.
+#include <engine/math.h>
+#include <engine/render.h>
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/math.h"
-#include "engine/render.h"
 
 class ParticleEmitter : public eng::Drawable {
  public:

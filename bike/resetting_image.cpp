@@ -1,11 +1,11 @@
 #include "bike/resetting_image.h"
 
-#include <cmath>
+#include <engine/object.h>
+#include <engine/time.h>
+#include <engine/ui_builders.h>
+#include <engine/ui_text.h>
 
-#include "engine/object.h"
-#include "engine/time.h"
-#include "engine/ui_builders.h"
-#include "engine/ui_text.h"
+#include <cmath>
 
 namespace {
 namespace ui = eng::ui;

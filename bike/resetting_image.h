@@ -3,7 +3,7 @@
 // crash (GameManager's `resettingImg`, shown and hidden by the bike's crash sequence). A dimmed
 // screen, a card with the title and a spinner that keeps turning on real time, so it reads as
 // "hold on, putting you back" even in slow motion.
-#include "engine/component.h"
+#include <engine/component.h>
 
 namespace eng {
 class GameObject;

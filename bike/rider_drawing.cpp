@@ -1,12 +1,13 @@
 #include "bike/rider_drawing.h"
 
+#include <engine/object.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "bike/bike_animator.h"
 #include "bike/bike_frame.h"
-#include "engine/object.h"
 
 namespace {
 constexpr float kFarShade = 0.68f;

@@ -3,9 +3,10 @@
 // to the pegs — posed by the bike animator (hip, torso lean, hand and foot targets; elbows and
 // knees found by two-bone reach). The far limbs are drawn darker and behind the bike. It sits
 // on bikeManChar; on dummyChar (no animator) it shows `own_pose`.
+#include <engine/math.h>
+#include <engine/render.h>
+
 #include "bike/bike_pose.h"
-#include "engine/math.h"
-#include "engine/render.h"
 
 namespace eng {
 class GameObject;

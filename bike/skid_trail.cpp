@@ -1,7 +1,7 @@
 #include "bike/skid_trail.h"
 
-#include "engine/object.h"
-#include "engine/time.h"
+#include <engine/object.h>
+#include <engine/time.h>
 
 namespace {
 constexpr size_t kMaxMarks = 90;

@@ -2,10 +2,10 @@
 // SkidTrail: the dark mark a tyre leaves on the ground. While `emitting`, the point under the
 // followed wheel (its centre moved down by `radius` along the world's down) is recorded every
 // frame; marks fade out over `fade_time` game seconds.
-#include <deque>
+#include <engine/math.h>
+#include <engine/render.h>
 
-#include "engine/math.h"
-#include "engine/render.h"
+#include <deque>
 
 namespace eng {
 class GameObject;

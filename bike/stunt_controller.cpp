@@ -1,14 +1,15 @@
 #include "bike/stunt_controller.h"
 
+#include <engine/object.h>
+#include <engine/random.h>
+#include <engine/time.h>
+
 #include <string>
 
 #include "bike/bike_animator.h"
 #include "bike/bike_controller.h"
 #include "bike/bike_names.h"
 #include "bike/race_link.h"
-#include "engine/object.h"
-#include "engine/random.h"
-#include "engine/time.h"
 
 namespace {
 constexpr float kSlowMotionScale = 0.4f;

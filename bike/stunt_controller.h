@@ -3,8 +3,8 @@
 // back, lean forward, half idle and the eight stunts. A player's stunt marks itself as running
 // (the bike's physics step watches `isdoingStunt`) and slows the game to 0.4 for one second of
 // game time. It sits on the chassis next to BikeController.
-#include "engine/component.h"
-#include "engine/world.h"
+#include <engine/component.h>
+#include <engine/world.h>
 
 class BikeAnimator;
 class BikeController;

@@ -1,7 +1,8 @@
 #include "bike/suspension_drawing.h"
 
+#include <engine/object.h>
+
 #include "bike/bike_frame.h"
-#include "engine/object.h"
 
 void SuspensionDrawing::draw(eng::DrawList& list) {
   if (!chassis) return;

@@ -3,8 +3,8 @@
 // every step: the fork runs from there up to the steering head) or the rear swing arm (on
 // BWheelRod, which the bike turns toward the rear wheel: the arm runs from its pivot to the
 // rear axle). Both follow the suspension travel of the physics wheels.
-#include "engine/math.h"
-#include "engine/render.h"
+#include <engine/math.h>
+#include <engine/render.h>
 
 namespace eng {
 class GameObject;

@@ -1,10 +1,10 @@
 #include "bike/touch_button_drawing.h"
 
+#include <engine/object.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-#include "engine/object.h"
 
 namespace {
 constexpr float kIconScale = 0.5f;  // icon size relative to the button radius

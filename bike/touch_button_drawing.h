@@ -2,8 +2,8 @@
 // TouchButtonDrawing: a round touch button of the overlay — a soft shadow, a tinted glassy
 // disc with a rim and a white icon. It brightens while its object is scaled up by the press
 // feedback (JoyStickTest).
-#include "engine/math.h"
-#include "engine/render.h"
+#include <engine/math.h>
+#include <engine/render.h>
 
 class TouchButtonDrawing : public eng::Drawable {
  public:

@@ -1,5 +1,10 @@
 #include "bike/touch_controls.h"
 
+#include <engine/box_collider3d.h>
+#include <engine/object.h>
+#include <engine/render.h>
+#include <engine/world.h>
+
 #include <string>
 
 #include "bike/bike_names.h"
@@ -8,10 +13,6 @@
 #include "bike/touch_button_drawing.h"
 #include "bike/touch_controls_layout.h"
 #include "bike/ui_cam_button.h"
-#include "engine/box_collider3d.h"
-#include "engine/object.h"
-#include "engine/render.h"
-#include "engine/world.h"
 
 namespace {
 // Far below every track, so the race camera never shows the buttons.

@@ -1,8 +1,8 @@
 #include "bike/touch_controls_layout.h"
 
-#include "engine/object.h"
-#include "engine/render.h"
-#include "engine/ui_canvas.h"
+#include <engine/object.h>
+#include <engine/render.h>
+#include <engine/ui_canvas.h>
 
 namespace {
 constexpr eng::Vec2 kCanvasDesign{1280, 720};

@@ -5,10 +5,10 @@
 // UI canvas's proportions: `design_half_height` view units are half of the canvas's 720 design
 // units, so on a screen narrower than 16:9 (where the canvas grows taller than its design)
 // the buttons shrink with the rest of the race screen instead of running into it.
-#include <vector>
+#include <engine/component.h>
+#include <engine/math.h>
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include <vector>
 
 namespace eng {
 class Camera;

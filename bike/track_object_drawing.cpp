@@ -1,11 +1,11 @@
 #include "bike/track_object_drawing.h"
 
+#include <engine/object.h>
+#include <engine/time.h>
+
 #include <array>
 #include <cmath>
 #include <vector>
-
-#include "engine/object.h"
-#include "engine/time.h"
 
 namespace {
 using eng::Color;

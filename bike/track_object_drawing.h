@@ -5,8 +5,8 @@
 // it); coins float with their centre at the object. Crates and hurdles have a little depth, so
 // the camera above the track sees their top. The hazard handler disables this drawing when a
 // ball or hurdle explodes (its explosion child takes over).
-#include "engine/math.h"
-#include "engine/render.h"
+#include <engine/math.h>
+#include <engine/render.h>
 
 class TrackObjectDrawing : public eng::Drawable {
  public:

@@ -1,13 +1,14 @@
 #include "bike/track_objects.h"
 
+#include <engine/log.h>
+#include <engine/object.h>
+#include <engine/physics.h>
+
 #include <string>
 
 #include "bike/effects_explosion.h"
 #include "bike/particle_collection.h"
 #include "bike/track_object_drawing.h"
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/physics.h"
 #include "state/track_tags.h"
 
 namespace {

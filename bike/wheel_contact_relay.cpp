@@ -1,8 +1,9 @@
 #include "bike/wheel_contact_relay.h"
 
+#include <engine/object.h>
+#include <engine/physics.h>
+
 #include "bike/destroy_player.h"
-#include "engine/object.h"
-#include "engine/physics.h"
 
 void WheelContactRelay::on_collision_enter(const eng::Collision2D& c) {
   if (auto* h = game_object()->get_component_in_parent<DestroyPlayer>())

@@ -2,7 +2,7 @@
 // WheelContactRelay: passes the contacts of a wheel (a body of its own, so its contacts do not
 // reach the chassis) to the track-object handler of the bike the wheel belongs to (the
 // DestroyPlayer on the wheel's parent chain). DestroyPlayer adds one to each wheel.
-#include "engine/component.h"
+#include <engine/component.h>
 
 class WheelContactRelay : public eng::Component {
  protected:

@@ -1,9 +1,10 @@
 #include "bike/wheel_drawing.h"
 
+#include <engine/object.h>
+
 #include <cmath>
 
 #include "bike/bike_frame.h"
-#include "engine/object.h"
 
 namespace {
 constexpr int kSpokes = 8;

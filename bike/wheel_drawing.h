@@ -2,8 +2,8 @@
 // WheelDrawing: a knobbly tyre with a rim, spokes and a hub, drawn where its wheel body is and
 // turning with it. It sits on the wheel's first child (the visible wheel); the crash sequence
 // disables it while the bike lies in pieces.
-#include "engine/math.h"
-#include "engine/render.h"
+#include <engine/math.h>
+#include <engine/render.h>
 
 namespace eng {
 class GameObject;

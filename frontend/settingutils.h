@@ -1,7 +1,7 @@
 #pragma once
 // SETTINGUTILS: saved on/off switches for music, sound, hints and notifications ("mkey",
 // "skey", "Hintkey", "NotifKey"; 1 on, absent on). The music and sound switches mute the
-// sound player's music player and its loop and one-shot players. No screen calls these yet.
+// sound player's music player and its loop and one-shot players.
 #include <string_view>
 
 #include "state/pref_keys.h"

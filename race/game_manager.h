@@ -7,8 +7,7 @@
 // two-racer opponent's strength.
 //
 // The race screen's buttons and the boost meter (pause, resume, restart, home, skip, camera,
-// boost, stunt, coins) are operations of GameManager too; they are added with the in-race
-// controls. Its whole data model is here already.
+// boost, stunt, coins) are operations of GameManager too (race/game_manager_controls.cpp).
 #include <engine/component.h>
 #include <engine/handle.h>
 #include <engine/object.h>
@@ -140,7 +139,7 @@ class GameManager : public eng::Component {
   /// once on every device).
   void HelpContinueClick();
 
-  // ==== In-race controls and finish (race/game_manager_controls.cpp) ========================
+  // --- in-race controls and finish (race/game_manager_controls.cpp) ---
   /// Game seconds the coin indicator shows after a pickup; real seconds of the home loading
   /// view.
   static constexpr float kCoinIndicatorSeconds = 0.2f;
@@ -190,7 +189,6 @@ class GameManager : public eng::Component {
   void on_fixed_update() override;
   /// Master volume in force when the pause began (< 0: not paused since the scene began).
   float volume_before_pause = -1;
-  // ==== end of in-race controls =============================================================
 
   void on_create() override;
   void on_start() override;

@@ -1,3 +1,7 @@
+#include <engine/log.h>
+#include <engine/object.h>
+#include <engine/ui_button.h>
+
 #include "bike/race_link.h"
 
 #include <string>
@@ -7,9 +11,6 @@
 #include "bike/bike_names.h"
 #include "bike/hazard_names.h"
 #include "bike/ui_cam_button.h"
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/ui_button.h"
 #include "race/game_manager.h"
 #include "race/level_data.h"
 #include "race/race_manager.h"

@@ -387,10 +387,9 @@ void build_race_scene() {
   gm.snowParticleEffect = snow;
   build_placeholders(gm);
 
-  // ---- finish, results and in-race controls (race/finish_builder, race_pages_builder,
-  // race_controls_builder): the pages take over the placeholders above ----
+  // Finish, results and in-race controls (race/finish_builder, race_pages_builder,
+  // race_controls_builder): the pages take over the placeholders above.
   build_race_pages(gm);
   build_finish_cameras(gm, level->theme);
   build_race_controls(gm, hud);
-  // ---- end of finish, results and in-race controls ----
 }

@@ -7,11 +7,12 @@
 // The drive pushes the chassis with throttle × `speed` along the bike (throttle up to 2.5,
 // 22.5 while boosting), so a bike's full-throttle acceleration is about
 // 2.5 × speed / (chassis + wheel masses) units/s².
+#include <engine/math.h>
+
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "engine/math.h"
 #include "state/content_result.h"
 
 /// Computer-rider strength; the same numbers as `BikeController.Difficulty`.

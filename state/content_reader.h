@@ -3,6 +3,8 @@
 // the field it stands on ("terrain[12].x"), and every check that fails throws a Problem
 // naming that field. The loaders catch it and turn it into their one error line; a Problem
 // never leaves a loader.
+#include <engine/math.h>
+
 #include <cstddef>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -10,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/math.h"
 #include "state/content_result.h"
 
 class ContentReader {

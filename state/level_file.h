@@ -6,6 +6,8 @@
 // narrow enough to jump, and everything stands on (or above) the ground.
 //
 // World units, world up +y; the player's bike rides at depth z = 0.
+#include <engine/math.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -14,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math.h"
 #include "state/content_result.h"
 
 /// Race size; the same numbers as `ModeSelection.NoOfRacers`.

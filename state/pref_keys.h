@@ -14,12 +14,12 @@
 //
 // Yes/no values are ints 0 / 1, except "help", "IsRated", "IsFBShared" and
 // "IsGoogleAuthenticate", which hold the strings "true" / "false".
+#include <engine/prefs.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "engine/prefs.h"
 
 namespace pref_keys {
 

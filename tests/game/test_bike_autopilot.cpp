@@ -2,13 +2,14 @@
 // templates, the level's track and objects, the countdown — and reaches the finish of every
 // level of every race size in time. This also guards the level files: a level that cannot be
 // ridden fails here.
+#include <engine/rigidbody2d.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "bike/bike_autopilot.h"
 #include "bike/bike_controller.h"
-#include "engine/rigidbody2d.h"
 #include "race_scene_fixture.h"
 
 namespace {

@@ -1,5 +1,8 @@
 // The touch-controls overlay: its five buttons under the overlay camera, the keyboard and
 // controller bindings that hold them, and the press feedback.
+#include <engine/box_collider3d.h>
+#include <engine/render.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +11,6 @@
 #include "bike/bike_names.h"
 #include "bike/keyboard_touch_driver.h"
 #include "bike/touch_controls.h"
-#include "engine/box_collider3d.h"
-#include "engine/render.h"
 #include "test_bike_world.h"
 
 namespace bn = bike_names;

@@ -1,4 +1,7 @@
 // The saved-progress accessor and the key catalogue, over an empty in-memory store.
+#include <engine/log.h>
+#include <engine/prefs.h>
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/prefs.h"
 #include "state/game_enum.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
