@@ -38,6 +38,19 @@ constexpr float kWheelFriction = 1.2f;
 constexpr float kChassisFriction = 0.4f;
 constexpr float kAxleDrop = 0.38f;  // wheel centres below the chassis origin at rest
 constexpr float kChassisHeight = 0.36f;
+constexpr float kChassisLength = 0.78f;  // × wheelbase
+constexpr float kChassisLift = 0.04f;    // the box's centre above the chassis origin
+// Where the drawn and effect parts sit. x is given for the reference bike (half wheelbase
+// 0.7) and stretches with a longer or shorter wheelbase; y is as given.
+constexpr float kReferenceHalfBase = 0.7f;
+constexpr eng::Vec2 kSteeringHead{0.36f, 0.3f};
+constexpr eng::Vec2 kSwingArmPivot{-0.12f, -0.12f};
+constexpr eng::Vec2 kTrailAt{-0.84f, 0.1f};
+// The dust: this far behind the back wheel, this high above the ground under it.
+constexpr float kDustBehind = 0.1f;
+constexpr float kDustAboveGround = 0.05f;
+constexpr eng::Vec2 kLooseRiderAt{0, 0.3f};
+constexpr eng::Vec2 kGroundProbeAt{0.2f, 0.1f};
 
 const BikeTable& table() {
   static const BikeTable t = [] {
@@ -102,25 +115,33 @@ void add_joint(eng::GameObject* root, eng::Rigidbody2D* wheel, eng::Vec2 anchor,
   j.set_suspension(s);
 }
 
-eng::GameObject* build_bike(const std::string& name, const BikeTuning& t, const Look& look,
-                            BikeController::controlType type) {
-  eng::GameObject* root = eng::GameObject::create(name);
-  root->layer = kBikeLayer;
+// The loose rider's pose: sprawled, limbs thrown out.
+BikePose sprawled(BikePose pose) {
+  pose.torso = 100;
+  pose.hip = {0, 0};
+  pose.foot_near = {-0.8f, -0.1f};
+  pose.foot_far = {-0.7f, 0.1f};
+  pose.hand_near = {0.6f, 0.3f};
+  pose.hand_far = {0.5f, -0.1f};
+  return pose;
+}
 
+// The chassis: its physics body and box.
+void add_chassis(eng::GameObject* root, const BikeTuning& t) {
   auto& body = root->add_component<eng::Rigidbody2D>();
   body.set_mass(t.chassisMass);
   body.set_gravity_scale(t.gravityScale);
   body.set_angular_damping(kChassisAngularDamping);
   auto& box = root->add_component<eng::BoxCollider2D>();
-  box.set_size({t.wheelBase * 0.78f, kChassisHeight});
-  box.set_offset({0, 0.04f});
+  box.set_size({t.wheelBase * kChassisLength, kChassisHeight});
+  box.set_offset({0, kChassisLift});
   box.set_friction(kChassisFriction);
   box.set_filter(bike_filter());
+}
 
-  auto& anim = root->add_component<BikeAnimator>();
-  auto& bike = root->add_component<BikeController>();
-  root->add_component<StuntController>();
-
+// Both wheels on their suspension joints, and the centre of mass.
+void add_wheels(BikeController& bike, eng::GameObject* root, const BikeTuning& t,
+                BikeAnimator& anim) {
   const float half = t.wheelBase * 0.5f;
   const eng::Vec2 front_at{half, -kAxleDrop}, back_at{-half, -kAxleDrop};
   bike.frontwheel = make_wheel("frontwheel", root, front_at, t.wheelRadius, t.frontWheelMass,
@@ -129,27 +150,30 @@ eng::GameObject* build_bike(const std::string& name, const BikeTuning& t, const 
       make_wheel("backwheel", root, back_at, t.wheelRadius, t.backWheelMass, t.gravityScale, &anim);
   add_joint(root, bike.frontwheel, front_at, t);
   add_joint(root, bike.backwheel, back_at, t);
+}
 
-  bike.controltype = type;
-  bike.speed = t.speed;
-  bike.BoostSpeed = t.BoostSpeed;
-  bike.COM = child("COM", root, t.COM);
-
-  const float stretch = half / 0.7f;
-  bike.FSuspension = child("FSuspension", root, front_at);
+// The fork and the swing arm, drawn between the chassis and the wheels.
+void add_suspension_drawings(BikeController& bike, eng::GameObject* root, BikeAnimator& anim,
+                             float half) {
+  const float stretch = half / kReferenceHalfBase;
+  bike.FSuspension = child("FSuspension", root, {half, -kAxleDrop});
   auto& fork = bike.FSuspension->add_component<SuspensionDrawing>();
   fork.part = SuspensionDrawing::Part::fork;
   fork.chassis = root;
   fork.anim = &anim;
-  fork.steering_head = {0.36f * stretch, 0.3f};
+  fork.steering_head = {kSteeringHead.x * stretch, kSteeringHead.y};
 
-  bike.BWheelRod = child("BWheelRod", root, {-0.12f * stretch, -0.12f});
+  bike.BWheelRod = child("BWheelRod", root, {kSwingArmPivot.x * stretch, kSwingArmPivot.y});
   auto& arm = bike.BWheelRod->add_component<SuspensionDrawing>();
   arm.part = SuspensionDrawing::Part::swing_arm;
   arm.chassis = root;
   arm.anim = &anim;
   arm.rear_wheel = bike.backwheel->game_object();
+}
 
+// The body panels, the rider on the bike and the loose rider a crash throws (hidden).
+void add_body_and_riders(BikeController& bike, eng::GameObject* root, BikeAnimator& anim,
+                         const Look& look, float half) {
   bike.bikeBody = child("bikeBody", root, {});
   auto& panels = bike.bikeBody->add_component<BikeDrawing>();
   panels.chassis = root;
@@ -171,18 +195,18 @@ eng::GameObject* build_bike(const std::string& name, const BikeTuning& t, const 
   dress(rider);
   bike.bikeManChar->add_component<CharController>().anim = &anim;
 
-  bike.dummyChar = child("dummyChar", root, {0, 0.3f});
+  bike.dummyChar = child("dummyChar", root, kLooseRiderAt);
   auto& loose = bike.dummyChar->add_component<RiderDrawing>();
   dress(loose);
-  loose.own_pose.torso = 100;  // sprawled
-  loose.own_pose.hip = {0, 0};
-  loose.own_pose.foot_near = {-0.8f, -0.1f};
-  loose.own_pose.foot_far = {-0.7f, 0.1f};
-  loose.own_pose.hand_near = {0.6f, 0.3f};
-  loose.own_pose.hand_far = {0.5f, -0.1f};
+  loose.own_pose = sprawled(loose.own_pose);
   bike.dummyChar->set_active(false);
+}
 
-  bike.trailObject = child("trailObject", root, {-0.84f * stretch, 0.1f});
+// The boost trail (hidden until a boost), the dust behind the back wheel and the skid marks.
+void add_trail_and_dust(BikeController& bike, eng::GameObject* root, const BikeTuning& t,
+                        float half) {
+  const float stretch = half / kReferenceHalfBase;
+  bike.trailObject = child("trailObject", root, {kTrailAt.x * stretch, kTrailAt.y});
   auto& trail = bike.trailObject->add_component<ParticleEmitter>();
   trail.rate = 70;
   trail.lifetime = 0.45f;
@@ -196,7 +220,8 @@ eng::GameObject* build_bike(const std::string& name, const BikeTuning& t, const 
   bike.trailObject->set_active(false);
 
   bike.dirtParticleEffect =
-      child("dirtParticleEffect", root, {-half - 0.1f, -kAxleDrop - t.wheelRadius + 0.05f});
+      child("dirtParticleEffect", root,
+            {-half - kDustBehind, -kAxleDrop - t.wheelRadius + kDustAboveGround});
   auto& dust = bike.dirtParticleEffect->add_component<ParticleEmitter>();
   dust.rate = 30;
   dust.lifetime = 0.7f;
@@ -214,14 +239,38 @@ eng::GameObject* build_bike(const std::string& name, const BikeTuning& t, const 
   marks.wheel = bike.backwheel->game_object();
   marks.radius = t.wheelRadius;
   bike.skidTrailRenderer = &marks;
+}
 
-  bike.rayCastPivote = child("rayCastPivote", root, {0.2f, 0.1f});
-
+// The engine's looping note, started as the bike wakes.
+void add_engine_sound(BikeController& bike, eng::GameObject* root) {
   auto& engine = root->add_component<eng::AudioSource>();
   engine.clip = audio::engine_note_clip();
   engine.loop = true;
   engine.play_on_awake = true;
   bike.groundedSource = &engine;
+}
+
+eng::GameObject* build_bike(const std::string& name, const BikeTuning& t, const Look& look,
+                            BikeController::controlType type) {
+  eng::GameObject* root = eng::GameObject::create(name);
+  root->layer = kBikeLayer;
+  add_chassis(root, t);
+  auto& anim = root->add_component<BikeAnimator>();
+  auto& bike = root->add_component<BikeController>();
+  root->add_component<StuntController>();
+  add_wheels(bike, root, t, anim);
+
+  bike.controltype = type;
+  bike.speed = t.speed;
+  bike.BoostSpeed = t.BoostSpeed;
+  bike.COM = child("COM", root, t.COM);
+
+  const float half = t.wheelBase * 0.5f;
+  add_suspension_drawings(bike, root, anim, half);
+  add_body_and_riders(bike, root, anim, look, half);
+  add_trail_and_dust(bike, root, t, half);
+  bike.rayCastPivote = child("rayCastPivote", root, kGroundProbeAt);
+  add_engine_sound(bike, root);
   return root;
 }
 
