@@ -245,6 +245,21 @@ class BikeController : public eng::Component {
   float dust_rate_ = 0, dust_size_ = 0, dust_speed_ = 0;  // as the bike was built
 
   // --- crash watch and reset (bike/bike_crash.cpp) ---
+  // The break-apart's steps, in DestroyBikeOnce's order.
+  /// The burning wreck's fire at `at` (GameManager's template); null without one.
+  eng::GameObject* light_wreck_fire(eng::Vec3 at);
+  /// Where the reset puts the bike back: where it broke, moved to safe ground, or where it
+  /// left the track when it fell off.
+  void choose_reset_point(eng::Vec3 at);
+  /// The loose body and wheels, moving as the bike moved.
+  void make_wreck(eng::Vec3 at);
+  /// The wreck's own physics body; the fire rides on it.
+  void give_wreck_body(eng::GameObject* fire);
+  /// Hides the bike, its wheels and rider, throws the loose rider, holds the bike still.
+  void hide_broken_bike();
+  /// The rider lets go until the reset: a running stunt ends; the player's controls wait, a
+  /// computer rider counts as crashed.
+  void let_go(bool player);
   /// Riding physics step, before the rider's branch: breaks the bike when it has crashed
   /// (rider's head or the bike's top in the ground, landed on its back, tipped over and still,
   /// `isDestroy` raised by a stunt landing) or fallen below the track.

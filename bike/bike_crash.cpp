@@ -279,11 +279,26 @@ void BikeController::DestroyBikeOnce() {
   crashed_at_ = eng::time().time;
 
   eng::BuildScope build;  // every copy is wired before it wakes up
+  eng::GameObject* fire = light_wreck_fire(at);
+  choose_reset_point(at);
+  blastEff = true;
+  make_wreck(at);
+  if (player) RaceLink::follow_with_camera(instantiatedBikeBody);
+  give_wreck_body(fire);
+  hide_broken_bike();
+  let_go(player);
+  invoke(std::string(bike_names::RemoveBlastEff), kBlastTime);
+}
+
+eng::GameObject* BikeController::light_wreck_fire(eng::Vec3 at) {
   if (std::optional<eng::Prefab> fire_prefab = RaceLink::fire_effect())
     fireEffect = std::move(*fire_prefab);
   eng::GameObject* fire = fireEffect ? eng::instantiate(fireEffect, at) : nullptr;
   if (fire) fire->set_active(true);
+  return fire;
+}
 
+void BikeController::choose_reset_point(eng::Vec3 at) {
   bikeDestroyPos = bikeBody ? bikeBody->transform().position() : at;
   if (fell_off_) {
     bikeDestroyPos = {fall_back_on_, at.z};
@@ -291,8 +306,9 @@ void BikeController::DestroyBikeOnce() {
              !(safe == bikeDestroyPos.xy())) {
     bikeDestroyPos = {safe, at.z};
   }
-  blastEff = true;
+}
 
+void BikeController::make_wreck(eng::Vec3 at) {
   instantiatedBikeBody = copy_body(bikeBody, at);
   instantiatedBikeBody->transform().set_local_euler({0, kWreckTurn, 0});
 
@@ -304,9 +320,9 @@ void BikeController::DestroyBikeOnce() {
   wheel2rb2D->set_mass(kPieceMass);
   wheel1rb2D->set_velocity(frontwheel->velocity());
   wheel2rb2D->set_velocity(backwheel->velocity());
+}
 
-  if (player) RaceLink::follow_with_camera(instantiatedBikeBody);
-
+void BikeController::give_wreck_body(eng::GameObject* fire) {
   auto& wreck_body = instantiatedBikeBody->add_component<eng::Rigidbody2D>();
   wreck_body.set_velocity(body_->velocity());
   auto& wreck_box = instantiatedBikeBody->add_component<eng::BoxCollider2D>();
@@ -317,7 +333,9 @@ void BikeController::DestroyBikeOnce() {
     fire->set_parent(instantiatedBikeBody, false);
     fire->transform().set_local_position({0, 0, 0});
   }
+}
 
+void BikeController::hide_broken_bike() {
   show(bikeBody, false);
   set_wheel_drawn(frontwheel, false);
   set_wheel_drawn(backwheel, false);
@@ -327,7 +345,9 @@ void BikeController::DestroyBikeOnce() {
   // The pieces have taken the bike's speed; the hidden bike itself waits where it broke, so it
   // does not roll on through coins, hurdles or the finish line while the wreck tumbles.
   hold_still(true);
+}
 
+void BikeController::let_go(bool player) {
   // The rider lets go of the invisible bike until it is put back; a stunt it was doing is over
   // (a landing that ends one must not break the restored bike again).
   if (stuntController && stuntController->isdoingStunt) stuntController->StuntEnd();
@@ -337,7 +357,6 @@ void BikeController::DestroyBikeOnce() {
   } else {
     aiCrashed = true;
   }
-  invoke(std::string(bike_names::RemoveBlastEff), kBlastTime);
 }
 
 void BikeController::hold_still(bool on) {
