@@ -115,6 +115,9 @@ void BikeSelectionManager::GetPlayerInfo() {
     show(ui.BuySpec, false);
     show(ui.priceObj, false);
     show(ui.unlockFree, false);
+    // A coin bike the player owns reads as owned, not at its price.
+    if (b.UnlockThroughCoins)
+      eng::ui::set_text(ui.bikePrice, std::string(page_names::PricePurchased));
     select_current();
   }
   show(ui.PrevBtn, current != 0);

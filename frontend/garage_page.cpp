@@ -179,8 +179,9 @@ void build_actions(GameObject* parent, BikeSelectionManager& garage) {
   GameObject* area = ui::make_rect(parent, "actions", ui::at(Align::right, {-24, 66}, {300, 300}));
   GameObject* chip = panel(area, "statusChip", ui::at(Align::top, {0, 0}, {290, 66}));
   garage.priceChip = chip;
+  // The price text carries its own currency sign; the display's picture is the lock.
   ui_.priceObj = ui::make_sprite(chip, s(pn::priceObj), ui::at(Align::left, {14, 0}, {44, 44}),
-                                 menu_art::coin_icon());
+                                 menu_art::lock_icon());
   ui_.bikePrice = label(chip, s(pn::bikePrice), "", 32, ui::fill(eng::Padding{62, 18, 2, 2}),
                         ui::theme().gold, Align::center, true);
   ui_.BuySpec = ui::make_rect(area, s(pn::BuySpec), ui::at(Align::top, {0, -84}, {290, 200}));
@@ -203,7 +204,7 @@ void build_actions(GameObject* parent, BikeSelectionManager& garage) {
   garage.prizeNote->set_active(false);
   garage.notEnoughCoins =
       label(area, s(pn::notEnoughCoins), s(pn::NotEnoughCoinsText), 26,
-            ui::at(Align::bottom, {0, 0}, {320, 34}), Color::hex(0xff5d5d), Align::center, true);
+            ui::at(Align::bottom, {0, -40}, {320, 34}), Color::hex(0xff5d5d), Align::center, true);
   garage.notEnoughCoins->set_active(false);
 }
 

@@ -178,11 +178,13 @@ void build_exit_panel(GameObject* canvas, Menu& menu) {
                   menu_art::bike_icon(Color::hex(0xff8a1f)));
   ui::make_text(card, "ExitQuestion", s(mn::ExitQuestion), 34,
                 ui::at(Align::center, {0, -8}, {560, 50}), ui::theme().text, Align::center, true);
+  // The usual desktop order: the way back on the left in a quiet colour, the confirming
+  // action on the right in the action colour.
   menu_widgets::big_button(card, s(mn::ExitNoButton), "NO", menu_art::close_icon(),
-                           ui::at(Align::bottom, {-140, 30}, {230, 84}), ButtonStyle::success,
+                           ui::at(Align::bottom, {-140, 30}, {230, 84}), ButtonStyle::dark,
                            [m] { m->ExitNoButton(); });
   menu_widgets::big_button(card, s(mn::ExitYesButton), "YES", menu_art::check_icon(),
-                           ui::at(Align::bottom, {140, 30}, {230, 84}), ButtonStyle::danger,
+                           ui::at(Align::bottom, {140, 30}, {230, 84}), ButtonStyle::primary,
                            [m] { m->ExitYesButton(); });
   add_big_banner_slot(panel, BigBannerPanel::exit);
   panel->set_active(false);

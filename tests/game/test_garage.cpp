@@ -93,6 +93,8 @@ TEST_F(GarageTest, BuyingTakesExactlyThePriceOnlyWhenTheBalanceCoversIt) {
     EXPECT_EQ(active("bikeBadge1/lockedImg"), !c.bought) << c.balance;
     EXPECT_EQ(selectedPlayer.get(), c.bought ? 1 : 0) << c.balance;
     EXPECT_EQ(active("startSpec"), c.bought) << c.balance;
+    // An owned bike reads as owned, not at its price.
+    EXPECT_EQ(text("bikePrice"), c.bought ? "Purchased" : "$ 1500") << c.balance;
     EXPECT_EQ(active("notEnoughCoins"), !c.bought) << c.balance;
     EXPECT_EQ(text("garageCoinsText"), std::to_string(totalCoins.get()));
   }
