@@ -55,6 +55,9 @@ void TouchButtonDrawing::draw(eng::DrawList& list) {
   list.ring(c, r * 0.9f, r, eng::Color(1, 1, 1, (0.75f + 0.25f * glow) * o), 40);
   list.next_layer();
   draw_icon(list, c, r * kIconScale, eng::Color(1, 1, 1, 0.95f * o));
+  if (!key_label.empty())
+    list.text(c + eng::Vec3(0, -r * 1.28f, 0), key_label, r * 0.3f, eng::Color(1, 1, 1, 0.85f * o),
+              eng::TextAlign::center, true);
 }
 
 void TouchButtonDrawing::draw_icon(eng::DrawList& list, eng::Vec3 c, float r,

@@ -5,6 +5,8 @@
 #include <engine/math.h>
 #include <engine/render.h>
 
+#include <string>
+
 class TouchButtonDrawing : public eng::Drawable {
  public:
   enum class Icon { forward, backward, lean_back, lean_forward, jump };
@@ -14,6 +16,8 @@ class TouchButtonDrawing : public eng::Drawable {
   /// 0 … 1: the whole button fades with it (the keyboard driver fades the buttons out while
   /// the player rides on keys or a controller).
   float opacity = 1;
+  /// The keys that press it ("Right / D"), shown small under the button; "" for none.
+  std::string key_label;
 
   void draw(eng::DrawList& list) override;
 

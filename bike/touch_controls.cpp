@@ -13,6 +13,7 @@
 #include "bike/touch_button_drawing.h"
 #include "bike/touch_controls_layout.h"
 #include "bike/ui_cam_button.h"
+#include "state/key_bindings.h"
 
 namespace {
 // Far below every track, so the race camera never shows the buttons.
@@ -45,6 +46,15 @@ constexpr ButtonSpec kButtons[] = {
     {bike_names::JumpLean, TouchButtonDrawing::Icon::jump, 0xe0a21b, {1, -1}, {1.25f, 3.5f}},
 };
 
+KeyBindings::Action action_of(std::string_view button) {
+  using A = KeyBindings::Action;
+  if (button == bike_names::LeftLean) return A::lean_back;
+  if (button == bike_names::RightLean) return A::lean_forward;
+  if (button == bike_names::BackwardInput) return A::brake;
+  if (button == bike_names::JumpLean) return A::jump;
+  return A::throttle;
+}
+
 eng::GameObject* make_button(const ButtonSpec& spec, eng::GameObject* parent) {
   eng::GameObject* b = eng::GameObject::create(std::string(spec.name), parent);
   b->layer = kControlsLayer;
@@ -53,6 +63,7 @@ eng::GameObject* make_button(const ButtonSpec& spec, eng::GameObject* parent) {
   d.icon = spec.icon;
   d.radius = kButtonRadius;
   d.tint = eng::Color::hex(spec.tint);
+  d.key_label = KeyBindings::keys_text(action_of(spec.name));  // the keys in force this race
   auto& j = b->add_component<JoyStickTest>();
   j.isLean = spec.name == bike_names::LeftLean || spec.name == bike_names::RightLean;
   return b;

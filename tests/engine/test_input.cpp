@@ -350,6 +350,20 @@ TEST_F(InputTest, FocusChangesReachComponentsOncePerChange) {
   EXPECT_TRUE(in->focused());
 }
 
+TEST_F(InputTest, UnpluggingTheControllerInUseIsReportedOnce) {
+  in->inject_controller_unplugged();
+  frames(1);
+  EXPECT_FALSE(in->controller_in_use_unplugged()) << "a controller nobody used";
+  in->inject_controller_button("a", true);
+  frames(1);
+  in->inject_controller_unplugged();
+  frames(1);
+  EXPECT_TRUE(in->controller_in_use_unplugged());
+  EXPECT_FALSE(in->controller_button("a")) << "its buttons let go";
+  frames(1);
+  EXPECT_FALSE(in->controller_in_use_unplugged());
+}
+
 TEST_F(InputTest, MouseXFollowsTheFirstTouch) {
   EXPECT_EQ(in->get_axis("Mouse X"), 0.0f);
   int id = in->hold_touch_at({200, 200});
