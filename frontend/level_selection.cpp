@@ -9,6 +9,7 @@
 #include <engine/ui_text.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@
 #include "services/remote_keys.h"
 #include "state/pref_keys.h"
 #include "state/rider_names.h"
+#include "state/time_trial.h"
+#include "ui/medal_art.h"
 
 namespace {
 
@@ -41,6 +44,25 @@ eng::GameObject* child_at(eng::GameObject* button, size_t i) {
 
 void colour_number(eng::GameObject* button, eng::Color c) {
   if (eng::Text* t = eng::ui::text_of(child_at(button, 2))) t->color = c;
+}
+
+// A time trial's marks on an open level button: the best medal won (an empty slot before the
+// first medal) and the best time; a normal race shows neither.
+void show_time_trial_marks(eng::GameObject* button, int level, bool open) {
+  const bool on = open && time_trial::active;
+  eng::GameObject* medal = child_at(button, 3);
+  eng::GameObject* best = child_at(button, 4);
+  show(medal, on);
+  show(best, false);
+  if (!on) return;
+  if (eng::Image* img = eng::ui::image_of(medal))
+    img->sprite = medal_art::medal_icon(static_cast<int>(time_trial::medal(level)));
+  const float t = time_trial::best(level);
+  if (t <= 0) return;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "BEST %.2f S", static_cast<double>(t));
+  if (best) eng::ui::set_text(best->child("Text"), buf);
+  show(best, true);
 }
 
 // The opponents a race of `size` racers has.
@@ -107,7 +129,10 @@ void LevelSelection::CheckLevelUnlock() {
       show(child_at(b, 2), false);
       show(child_at(b, 1), true);
     }
+    show_time_trial_marks(b, i + 1, i < n);
   }
+  // A time trial opens no level, so it offers no free unlock either.
+  if (time_trial::active) show(unlockFreeBtn, false);
 }
 
 void LevelSelection::highlight(int level) {
@@ -142,6 +167,11 @@ void LevelSelection::PlayLevel() {
 }
 
 void LevelSelection::OpenMultiplayerConnectingPage() {
+  if (time_trial::active) {
+    // Alone on the track: there are no opponents to search for.
+    LoadIngame();
+    return;
+  }
   if (!menu_pages::kOpponentSearchReady) {
     // No opponent search page yet: find the opponents here and go on as the search would.
     fill_opponents_without_search();

@@ -68,11 +68,15 @@ inline constexpr std::string_view exitPannel = "exitPannel";
 inline constexpr std::string_view TwoPlayersButton = "TwoPlayersButton";
 inline constexpr std::string_view FourPlayersButton = "FourPlayersButton";
 inline constexpr std::string_view SixPlayersButton = "SixPlayersButton";
+inline constexpr std::string_view TimeTrialButton = "TimeTrialButton";
 inline constexpr std::string_view ModesBackButton = "ModesBackButton";
 
 // --- Level page ----------------------------------------------------------------------------
 /// Level buttons are "Level0" … "Level14" (level 1 first).
 inline constexpr std::string_view Level = "Level";
+/// On each level button in a time trial: the best medal and the best time.
+inline constexpr std::string_view LevelMedal = "LevelMedal";
+inline constexpr std::string_view LevelBestTime = "LevelBestTime";
 inline constexpr std::string_view LevelHighlight = "Highlight";
 inline constexpr std::string_view LevelLock = "Lock";
 inline constexpr std::string_view LevelNumber = "Number";

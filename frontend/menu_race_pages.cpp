@@ -1,4 +1,4 @@
-// The race-size page and the level page.
+// The race-size page (with the time trial) and the level page.
 #include <engine/object.h>
 #include <engine/ui_builders.h>
 #include <engine/ui_button.h>
@@ -16,6 +16,7 @@
 #include "frontend/race_size_caption.h"
 #include "ui/cross_fade.h"
 #include "ui/material_offset.h"
+#include "ui/medal_art.h"
 #include "ui/menu_art.h"
 #include "ui/menu_widgets.h"
 #include "ui/scale_me.h"
@@ -90,7 +91,8 @@ GameObject* race_size_card(GameObject* page, ModeSelection* ms, int index) {
   return c;
 }
 
-// One level button: the face, then children 0 highlight, 1 lock, 2 number (in that order).
+// One level button: the face, then children 0 highlight, 1 lock, 2 number, 3 time-trial medal,
+// 4 time-trial best time (in that order).
 GameObject* level_button(GameObject* grid, LevelSelection* ls, int level, eng::Vec2 at) {
   const int lv = level;
   GameObject* b = card_button(grid, s(mn::Level) + std::to_string(level - 1),
@@ -108,6 +110,17 @@ GameObject* level_button(GameObject* grid, LevelSelection* ls, int level, eng::V
   lock->set_active(false);
   ui::make_text(b, s(mn::LevelNumber), std::to_string(level), 54, ui::fill(4), Color(0, 0, 0),
                 Align::center, true);
+  GameObject* medal = ui::make_sprite(
+      b, s(mn::LevelMedal), ui::at(Align::top_right, {10, 14}, {50, 50}), medal_art::medal_icon(0));
+  ui::image_of(medal)->raycast_target = false;
+  medal->set_active(false);
+  // The best time on a dark pill along the bottom edge, readable on every face colour.
+  GameObject* best =
+      ui::make_panel(b, s(mn::LevelBestTime), ui::at(Align::bottom, {0, 5}, {128, 24}),
+                     Color::hex(0x101722, 0.85f), 12, false);
+  ui::image_of(best)->raycast_target = false;
+  ui::make_text(best, "Text", "", 17, ui::fill(), ui::theme().gold, Align::center, true);
+  best->set_active(false);
   return b;
 }
 
@@ -150,6 +163,11 @@ void build_mode_page(GameObject* canvas, Menu& menu) {
   auto& pop = page->add_component<ScaleMe>();
   pop.time = 0.4f;
   for (int i = 0; i < 3; ++i) pop.buttons.push_back(race_size_card(page, &ms, i));
+  ModeSelection* msp = &ms;
+  GameObject* trial = menu_widgets::big_button(
+      page, s(mn::TimeTrialButton), "TIME TRIAL", medal_art::medal_icon(3),
+      ui::at(Align::bottom, {0, 22}, {420, 92}), ButtonStyle::primary, [msp] { msp->TimeTrial(); });
+  pop.buttons.push_back(trial);
   back_button(page, mn::ModesBackButton, [m] { m->ModesSelectionBackButton(); });
   menu.modeTut = menu_widgets::tutorial_pointer(page, s(mn::modeTut),
                                                 ui::at(Align::center, {120, -180}, {90, 90}));

@@ -11,6 +11,7 @@
 #include "frontend/menu_pages.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
+#include "state/time_trial.h"
 
 namespace {
 
@@ -42,12 +43,14 @@ void ModeSelection::on_enable() { AnalyticsService::LogEvent(analytics_events::m
 void ModeSelection::TwoPlayers() { choose(NoOfRacers::two); }
 void ModeSelection::FourPlayers() { choose(NoOfRacers::four); }
 void ModeSelection::SixPlayers() { choose(NoOfRacers::six); }
+void ModeSelection::TimeTrial() { choose(NoOfRacers::two, true); }
 
 void ModeSelection::BtnClickSound() { menu_hooks::button_click_sound(); }
 
-void ModeSelection::choose(NoOfRacers size) {
+void ModeSelection::choose(NoOfRacers size, bool trial) {
   BtnClickSound();
   noOfRacers = size;
+  time_trial::active = trial;
   if (Menu::_instance) {
     Menu& m = *Menu::_instance;
     show(m.BikeSelection, true);

@@ -1,5 +1,6 @@
 #pragma once
-// ModeSelection: the race-size page of the menu scene: two, four or six racers. The choice
+// ModeSelection: the race-size page of the menu scene: two, four or six racers, or the time
+// trial (the player alone on the two-racer levels, see state/time_trial.h). The choice
 // stays readable through `_instance` after the menu scene is gone (the race scene reads it),
 // and the garage opens next.
 #include <engine/component.h>
@@ -27,11 +28,13 @@ class ModeSelection : public eng::Component {
   void TwoPlayers();
   void FourPlayers();
   void SixPlayers();
+  /// Bound to the TIME TRIAL button: the two-racer levels, ridden alone.
+  void TimeTrial();
   /// The button click sound; nothing without a sound player.
   void BtnClickSound();
 
  private:
   /// Click, store the size, open the garage through the menu controller, overlay canvas,
   /// analytics event.
-  void choose(NoOfRacers size);
+  void choose(NoOfRacers size, bool time_trial = false);
 };

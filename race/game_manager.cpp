@@ -24,6 +24,7 @@
 #include "state/my_save_data.h"
 #include "state/player_name.h"
 #include "state/race_choice.h"
+#include "state/time_trial.h"
 #include "ui/graphics_quality_manager.h"
 
 namespace {
@@ -89,6 +90,8 @@ void GameManager::on_create() {
         PlayVs = playVs::sixPlayers;
         break;
     }
+    // A time trial rides the two-racer levels alone.
+    if (time_trial::riding()) PlayVs = playVs::onePlayer;
   }
 
   if (playBg) {
@@ -109,7 +112,7 @@ void GameManager::on_start() {
 }
 
 void GameManager::log_level_start() const {
-  if (!ModeSelection::_instance.has_value()) return;
+  if (!ModeSelection::_instance.has_value() || time_trial::riding()) return;
   int size = static_cast<int>(ModeSelection::_instance->noOfRacers);
   if (size < 0 || size > 2) return;
   AnalyticsService::LogEvent(analytics_events::level_start(size, levelNumber));
@@ -203,7 +206,7 @@ void GameManager::SetLevelsAndBikes() {
 }
 
 void GameManager::GetBikeIN2ndLevel() {
-  if (pref_keys::bikereward.get() == 1 || chosen_level() != 2 ||
+  if (time_trial::riding() || pref_keys::bikereward.get() == 1 || chosen_level() != 2 ||
       pref_keys::level_1_reward.get() != 1)
     return;
   constexpr int kRewardBike = 2;
@@ -273,6 +276,8 @@ void GameManager::GenerateAiBike() {
     }
     aiCount = riders;
   }
+  // Alone on the track (a time trial), the player's record is filled all the same.
+  if (!isInsertedAleardy) InsertPlayerRankImage();
   if (race) race->InsertAllRacersInList();
   Set2PlayerDifficulty();
 }

@@ -29,6 +29,7 @@
 #include "services/remote_keys.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
+#include "state/time_trial.h"
 #include "ui/graphics_quality_manager.h"
 
 namespace {
@@ -223,6 +224,8 @@ void GameManager::PerformStunts() {
 void GameManager::coinCount() { start_sequence(collectedCoins()); }
 
 eng::Sequence GameManager::collectedCoins() {
+  // A time trial pays nothing, the coins on the track included.
+  if (time_trial::riding()) co_return;
   eng::GameObject* indicator = coinScore ? coinScore->game_object() : nullptr;
   show(indicator, true);
   my_SaveData::Coins += kCoinPickup;

@@ -19,11 +19,13 @@
 #include "race/race_manager.h"
 #include "race/race_names.h"
 #include "race/race_sounds.h"
+#include "race/time_trial_result.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
 #include "services/local_games_service.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
+#include "state/time_trial.h"
 #include "ui/graphics_quality_manager.h"
 
 namespace {
@@ -113,7 +115,19 @@ void LevelComplete::on_start() {
 void LevelComplete::CheckPlayerRank() {
   if (!GameManager::_instance) return;
   const RaceSizeRule* rule = rule_for(GameManager::_instance->PlayVs);
-  if (!rule) return;  // a one-racer ride decides nothing
+  if (!rule) {
+    // A one-racer ride decides nothing, unless it is a time trial: that keeps its time.
+    eng::GameObject* panel =
+        completePannel ? completePannel->child(time_trial_result::kPanel) : nullptr;
+    TimeTrialResult* trial = panel ? panel->get_component<TimeTrialResult>() : nullptr;
+    if (time_trial::riding() && trial) {
+      const GameManager* gm = GameManager::_instance.get();
+      const BikerDetails* record =
+          gm->currentPlayerBike ? gm->currentPlayerBike->get_component<BikerDetails>() : nullptr;
+      trial->finished(*this, gm->levelNumber, record ? record->currentTime : 0.0f);
+    }
+    return;
+  }
   SceneToLoad = race_names::SceneName;
   const int position =
       LevelCompleteTrigger::_instance.has_value() ? LevelCompleteTrigger::_instance->myRank : 0;

@@ -17,6 +17,7 @@
 #include "race/smooth_follow.h"
 #include "rewards/ad_requests.h"
 #include "state/pref_keys.h"
+#include "state/time_trial.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ void LevelCompleteTrigger::CamChange() {
     show(GameManager::_instance->finalCam2, true);
     show(GameManager::_instance->finalCam1, false);
   }
-  const bool reward_due = pref_keys::level_1_reward.get() != 1 &&
+  // A time trial changes nothing of the normal races, the first-race gift included.
+  const bool reward_due = !time_trial::riding() && pref_keys::level_1_reward.get() != 1 &&
                           pref_keys::UnlockedPlayer.get(kFirstRewardBike) != pref_keys::Purchased;
   invoke(std::string(reward_due ? finish_names::ShowFirstReward : finish_names::ShowLevelComplete),
          kPageDelay);

@@ -9,6 +9,7 @@
 #include "race/level_complete.h"
 #include "race/level_fail.h"
 #include "race/race_sounds.h"
+#include "race/time_trial_result.h"
 #include "rewards/ad_requests.h"
 #include "services/big_banner_slot.h"
 #include "state/bike_table.h"
@@ -142,7 +143,7 @@ void headings(GameObject* card_obj, LevelComplete& page) {
   add_big_banner_slot(loss, BigBannerPanel::fail);
 }
 
-void reward_box(GameObject* card_obj, LevelComplete& page) {
+GameObject* reward_box(GameObject* card_obj, LevelComplete& page) {
   GameObject* box = ui::make_panel(card_obj, "rewardBox", ui::centered({300, 100}, kRewardCentre),
                                    Color::hex(0x101722, 0.85f), 22, false);
   ui::image_of(box)->border_width = 2;
@@ -154,6 +155,7 @@ void reward_box(GameObject* card_obj, LevelComplete& page) {
       ui::make_text(box, std::string(finish_names::levelRewardTxt), "0", 46,
                     ui::at(Align::right, {-28, -12}, {180, 56}), kGold, Align::right, true);
   page.levelRewardTxt = ui::text_of(amount);
+  return box;
 }
 
 void buttons(GameObject* card_obj, LevelComplete& page) {
@@ -217,7 +219,7 @@ void build_results_page(GameObject* page_obj) {
                 ui::centered({620, 24}, {kRowsX, kRowTop + 40}), ui::theme().text_dim, Align::left,
                 true);
   for (int i = 0; i < kResultRows; ++i) result_row(card_obj, i, page);
-  reward_box(card_obj, page);
+  time_trial_result::build(card_obj, reward_box(card_obj, page), kRewardCentre);
   GameObject* help = ui::make_text(card_obj, std::string(finish_names::completeHelpTxt), "", 26,
                                    ui::centered({620, 76}, kHelpCentre), Color::hex(0xffd45a),
                                    Align::center, true);

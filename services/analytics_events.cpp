@@ -16,4 +16,10 @@ std::string pause_home(int i, int level) {
   return "pause_home_mode" + std::to_string(i) + "_level" + std::to_string(level);
 }
 
+std::string medal_won(int medal, int level) {
+  static constexpr const char* kNames[] = {"none", "bronze", "silver", "gold"};
+  const char* name = medal >= 0 && medal <= 3 ? kNames[medal] : "none";
+  return std::string("medal_won_") + name + "_level_" + std::to_string(level);
+}
+
 }  // namespace analytics_events

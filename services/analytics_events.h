@@ -35,5 +35,8 @@ std::string level_complete(int race_size_index, int level);
 std::string level_failed(int race_size_index, int level);
 /// "pause_home_mode0_levelN" … (no separator before N).
 std::string pause_home(int race_size_index, int level);
+/// A time trial won a medal: "medal_won_gold_level_N", "medal_won_silver_level_N",
+/// "medal_won_bronze_level_N" (`medal` 3 gold, 2 silver, 1 bronze).
+std::string medal_won(int medal, int level);
 
 }  // namespace analytics_events
