@@ -20,12 +20,12 @@ constexpr float kStickOn = 0.4f;    // stick travel that counts as a lean
 std::string KeyboardTouchDriver::help_text() {
   using A = KeyBindings::Action;
   auto line = [](A a, const char* what) { return KeyBindings::keys_text(a) + ": " + what + "\n"; };
-  return line(A::throttle, "throttle") + line(A::brake, "brake and reverse") +
-         line(A::lean_back, "lean back (wheelie)") + line(A::lean_forward, "lean forward") +
-         line(A::jump, "jump, or a stunt in the air") +
-         line(A::boost, "boost (while the meter lasts)") +
+  // Short lines: the panel is narrow and a key may have a long name ("Left Shift / Space").
+  return line(A::throttle, "throttle") + line(A::brake, "brake, reverse") +
+         line(A::lean_back, "lean back") + line(A::lean_forward, "lean forward") +
+         line(A::jump, "jump, stunt") + line(A::boost, "boost") +
          "Return: continue / skip\n"
-         "Controller: triggers or stick, A to jump";
+         "Pad: triggers or stick, A jumps";
 }
 
 bool KeyboardTouchDriver::wanted(std::string_view button) const {

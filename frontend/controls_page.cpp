@@ -143,5 +143,5 @@ void ControlsPage::on_update() {
     if (down != SDL_SCANCODE_UNKNOWN) take_key(down);
     return;
   }
-  if (down == SDL_SCANCODE_ESCAPE) Close();
+  if (down == SDL_SCANCODE_ESCAPE || in->controller_button_down("b")) Close();
 }
