@@ -68,6 +68,7 @@ struct Look {
   BikeLook bike;
   eng::Color helmet, jacket, pants;
   int number = 1;
+  int model = 0;  // garage model: the drawing's silhouette
 };
 
 eng::CollisionFilter2D bike_filter() {
@@ -181,6 +182,7 @@ void add_body_and_riders(BikeController& bike, eng::GameObject* root, BikeAnimat
   panels.body = look.bike.body;
   panels.trim = look.bike.trim;
   panels.number = look.number;
+  panels.model = look.model;
   panels.half_base = half;
 
   auto dress = [&](RiderDrawing& r) {
@@ -285,6 +287,7 @@ eng::GameObject* build_player_bike(int garage_index) {
   look.jacket = g.look.body;
   look.pants = eng::Color::hex(0x24262b);
   look.number = g.bikeID + 1;
+  look.model = g.bikeID;
   eng::GameObject* root =
       build_bike(kPlayerBikeName, g.tuning, look, BikeController::controlType::PLAYER);
   root->tag = std::string(bike_names::PlayerTag);
@@ -301,6 +304,7 @@ eng::GameObject* build_ai_bike(int template_index) {
   look.jacket = r.jacket;
   look.pants = r.pants;
   look.number = 20 + i;
+  look.model = r.bike;
   eng::GameObject* root =
       build_bike("AiBike" + std::to_string(i), g.tuning, look, BikeController::controlType::AI);
   auto* bike = root->get_component<BikeController>();

@@ -18,6 +18,25 @@ const eng::Color kSeat = eng::Color::hex(0x1b1b1d);
 
 eng::Color shade(eng::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+// What the ten garage models change (the garage pictures share the two-stroke and tail
+// choices).
+struct Model {
+  bool two_stroke = false;
+  int tail = 0;  // 0 straight, 1 upswept, 2 long
+  int tank = 0;  // 0 round, 1 angular, 2 long and flat
+  bool trellis = false;
+};
+
+Model model_of(int m) {
+  if (m < 0 || m > 9) m = 0;
+  Model md;
+  md.two_stroke = m == 1 || m == 3 || m == 6;
+  md.tail = m % 3;
+  md.tank = (m / 3) % 3;
+  md.trellis = m == 2 || m == 5 || m == 8 || m == 9;
+  return md;
+}
+
 struct Painter {
   const BikeFrame& f;
   eng::DrawList& list;
@@ -41,10 +60,19 @@ void BikeDrawing::draw(eng::DrawList& list) {
   const BikeFrame f = BikeFrame::of(chassis, anim);
   const Painter p{f, list, half_base / 0.7f};
 
+  const Model md = model_of(model);
   // Far-side parts first (deeper), then the frame, engine and near-side panels.
   p.tube({-0.12f, -0.12f}, {0.36f, 0.3f}, 0.07f, kFrame, 0.03f);
   p.tube({-0.35f, 0.16f}, {0.36f, 0.3f}, 0.06f, kFrame, 0.03f);
   p.tube({-0.35f, 0.16f}, {-0.12f, -0.12f}, 0.05f, kFrame, 0.03f);
+  if (md.trellis) {  // a lattice of thin tubes between the spars
+    const eng::Vec2 top[] = {{-0.35f, 0.16f}, {-0.1f, 0.21f}, {0.13f, 0.25f}, {0.36f, 0.3f}};
+    const eng::Vec2 low[] = {{-0.3f, 0.09f}, {-0.06f, -0.04f}, {0.14f, 0.05f}, {0.3f, 0.16f}};
+    for (int i = 0; i < 4; ++i) {
+      p.tube(top[i], low[i], 0.035f, body, 0.025f);
+      if (i < 3) p.tube(low[i], top[i + 1], 0.035f, body, 0.025f);
+    }
+  }
 
   // Engine block with cylinder fins.
   p.poly({{-0.26f, 0.04f}, {0.16f, 0.06f}, {0.2f, -0.16f}, {0.02f, -0.3f}, {-0.24f, -0.24f}},
@@ -56,20 +84,34 @@ void BikeDrawing::draw(eng::DrawList& list) {
   p.poly({{-0.2f, -0.24f}, {0.0f, -0.3f}, {0.02f, -0.2f}, {-0.16f, -0.16f}}, shade(kEngine, 0.7f),
          -0.01f);
 
-  // Exhaust: header pipe under the engine, up to the muffler by the rear fender.
-  p.tube({0.12f, -0.12f}, {0.02f, -0.28f}, 0.05f, kChrome, -0.02f);
-  p.tube({0.02f, -0.28f}, {-0.3f, -0.16f}, 0.05f, kChrome, -0.02f);
-  p.tube({-0.3f, -0.16f}, {-0.5f, 0.02f}, 0.05f, kChrome, -0.02f);
-  p.poly({{-0.46f, 0.08f}, {-0.78f, 0.16f}, {-0.8f, 0.06f}, {-0.5f, -0.02f}}, kChrome, -0.03f);
-  p.poly({{-0.78f, 0.16f}, {-0.84f, 0.15f}, {-0.85f, 0.08f}, {-0.8f, 0.06f}}, kFrame, -0.03f);
+  if (md.two_stroke) {
+    // Expansion chamber: a fat belly under the engine, then a slim silencer up under the seat.
+    p.tube({0.16f, -0.08f}, {0.12f, -0.26f}, 0.06f, kChrome, -0.02f);
+    p.poly({{0.12f, -0.2f}, {-0.2f, -0.2f}, {-0.32f, -0.1f}, {-0.2f, -0.32f}, {0.1f, -0.33f}},
+           kChrome, -0.02f);
+    p.tube({-0.3f, -0.12f}, {-0.45f, 0.08f}, 0.04f, kChrome, -0.02f);
+    p.poly({{-0.42f, 0.14f}, {-0.74f, 0.2f}, {-0.75f, 0.13f}, {-0.44f, 0.07f}}, kEngineLight,
+           -0.03f);
+  } else {
+    // Header pipe under the engine, up to the can by the rear fender.
+    p.tube({0.12f, -0.12f}, {0.02f, -0.28f}, 0.05f, kChrome, -0.02f);
+    p.tube({0.02f, -0.28f}, {-0.3f, -0.16f}, 0.05f, kChrome, -0.02f);
+    p.tube({-0.3f, -0.16f}, {-0.5f, 0.02f}, 0.05f, kChrome, -0.02f);
+    p.poly({{-0.46f, 0.08f}, {-0.78f, 0.16f}, {-0.8f, 0.06f}, {-0.5f, -0.02f}}, kChrome, -0.03f);
+    p.poly({{-0.78f, 0.16f}, {-0.84f, 0.15f}, {-0.85f, 0.08f}, {-0.8f, 0.06f}}, kFrame, -0.03f);
+  }
 
   // Rear fender and side panel in the body colour, with a trim stripe.
-  p.poly({{-0.95f, 0.3f},
+  // The tail's end: straight, kicked up, or long and low.
+  const eng::Vec2 tip = md.tail == 1   ? eng::Vec2{-0.92f, 0.44f}
+                        : md.tail == 2 ? eng::Vec2{-1.1f, 0.28f}
+                                       : eng::Vec2{-0.95f, 0.3f};
+  p.poly({tip,
           {-0.55f, 0.27f},
           {-0.18f, 0.16f},
           {-0.16f, 0.02f},
           {-0.5f, 0.1f},
-          {-0.92f, 0.24f}},
+          {tip.x + 0.04f, tip.y - 0.07f}},
          body, -0.06f);
   p.poly({{-0.9f, 0.27f},
           {-0.55f, 0.24f},
@@ -84,13 +126,31 @@ void BikeDrawing::draw(eng::DrawList& list) {
          -0.07f);
 
   // Tank with a highlight.
-  p.poly({{-0.02f, 0.26f},
-          {0.2f, 0.38f},
-          {0.38f, 0.34f},
-          {0.36f, 0.2f},
-          {0.12f, 0.1f},
-          {-0.04f, 0.14f}},
-         body, -0.08f);
+  if (md.tank == 1) {  // angular and tall
+    p.poly({{-0.04f, 0.28f},
+            {0.14f, 0.44f},
+            {0.4f, 0.4f},
+            {0.38f, 0.18f},
+            {0.1f, 0.08f},
+            {-0.06f, 0.14f}},
+           body, -0.08f);
+  } else if (md.tank == 2) {  // long and flat, reaching back over the seat
+    p.poly({{-0.16f, 0.27f},
+            {0.1f, 0.35f},
+            {0.4f, 0.33f},
+            {0.38f, 0.22f},
+            {0.1f, 0.14f},
+            {-0.14f, 0.2f}},
+           body, -0.08f);
+  } else {
+    p.poly({{-0.02f, 0.26f},
+            {0.2f, 0.38f},
+            {0.38f, 0.34f},
+            {0.36f, 0.2f},
+            {0.12f, 0.1f},
+            {-0.04f, 0.14f}},
+           body, -0.08f);
+  }
   p.poly({{0.04f, 0.28f}, {0.2f, 0.35f}, {0.3f, 0.33f}, {0.12f, 0.26f}}, trim.with_alpha(0.8f),
          -0.09f);
 

@@ -20,6 +20,10 @@ class BikeDrawing : public eng::Drawable {
   int number = 1;
   /// Half the wheel base (the bike is drawn longer or shorter to match), world units.
   float half_base = 0.7f;
+  /// Garage model 0 … 9: each has its own silhouette — a two-stroke's expansion chamber or a
+  /// four-stroke's header and can, a straight, upswept or long tail, a round, angular or long
+  /// tank, and a tube or trellis frame — as the garage shows it.
+  int model = 0;
 
   void draw(eng::DrawList& list) override;
 };
