@@ -131,7 +131,7 @@ const std::optional<BikeTable>& bike_table() {
   static const std::optional<BikeTable> table = []() -> std::optional<BikeTable> {
     auto r = BikeTable::load();
     if (r) return r.value();
-    eng::error_log(r.error());
+    eng::error_log_once(r.error());
     return std::nullopt;
   }();
   return table;

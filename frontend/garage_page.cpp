@@ -337,7 +337,7 @@ void build(GameObject* page, GameObject* showroom, GameObject* garage_cam) {
   if (auto loaded = BikeTable::load()) {
     table = loaded.value();
   } else {
-    eng::error_log(loaded.error());
+    eng::error_log_once(loaded.error());
     described = false;
   }
 

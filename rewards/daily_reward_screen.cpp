@@ -84,7 +84,7 @@ GameObject* build_daily_reward(GameObject* page, GameObject* menu_button) {
   if (auto loaded = BikeTable::load())
     table = loaded.value();
   else
-    eng::error_log(loaded.error());
+    eng::error_log_once(loaded.error());
 
   GameObject* host = ui::make_rect(page, s(rn::DailyReward), ui::fill());
   auto& daily = host->add_component<DailyRewardNew>();

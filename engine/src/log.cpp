@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace eng {
@@ -52,6 +53,14 @@ void log_line(LogLevel level, std::string_view text) {
     std::fprintf(g_file, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
     std::fflush(g_file);
   }
+}
+
+bool error_log_once(std::string_view text) {
+  static std::set<std::string, std::less<>> said;
+  if (said.contains(text)) return false;
+  said.emplace(text);
+  error_log(text);
+  return true;
 }
 
 bool log_open() {

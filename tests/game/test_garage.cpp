@@ -195,7 +195,11 @@ TEST_F(GarageTest, BadBikeContentOffersOnlyTheFirstBikeAndSellsNothing) {
   testing::internal::CaptureStderr();
   open_garage();
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("bikes.json"), std::string::npos) << err;
+  size_t lines = 0;
+  for (size_t at = err.find("bikes.json: "); at != std::string::npos;
+       at = err.find("bikes.json: ", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 1u) << "one clear line, however many screens read the table\n" << err;
   for (int k = 0; k < 10; ++k) {
     SCOPED_TRACE(k);
     view(k);

@@ -13,6 +13,9 @@ void log_line(LogLevel level, std::string_view text);
 inline void debug_log(std::string_view text) { log_line(LogLevel::debug, text); }
 inline void warning_log(std::string_view text) { log_line(LogLevel::warning, text); }
 inline void error_log(std::string_view text) { log_line(LogLevel::error, text); }
+/// An error line that several screens may meet (a bad content file read by each of them):
+/// written the first time this run, dropped after. Returns whether it was written.
+bool error_log_once(std::string_view text);
 
 /// Opens the log file in the state folder; false (and stderr only) when it cannot.
 bool log_open();
