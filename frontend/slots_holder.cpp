@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontend/mode_selection.h"
+#include "state/time_trial.h"
 
 void SlotsHolder::on_create() { _instance = this; }
 
@@ -20,6 +21,8 @@ void SlotsHolder::on_start() {
       shown = 6;
       break;
   }
+  // A time trial is ridden alone: the board shows the player only.
+  if (time_trial::active) shown = 1;
   shown = std::min(shown, slot.size());
   for (size_t i = 0; i < shown; ++i)
     if (slot[i]) slot[i]->set_active(true);

@@ -14,6 +14,7 @@
 #include "race/rider_icons.h"
 #include "race/route_map.h"
 #include "race/speedometer_dial.h"
+#include "state/time_trial.h"
 #include "ui/fpscs.h"
 
 namespace {
@@ -178,9 +179,11 @@ void RaceHud::build_side_panels(eng::GameObject* parent) {
   for (int i = 0; i < kRiders; ++i)
     distanceTxt.push_back(add(indexed(race_names::distanceTxt, i), i + 1));
 
-  eng::GameObject* objective =
-      ui::make_text(parent, "Objective", "Beat every rider to the finish line!", 22,
-                    ui::at(Align::top, {0, -88}, {700, 30}), Color(1, 1, 1), Align::center, true);
+  eng::GameObject* objective = ui::make_text(
+      parent, "Objective",
+      time_trial::riding() ? "Race the clock: beat the gold time!"
+                           : "Beat every rider to the finish line!",
+      22, ui::at(Align::top, {0, -88}, {700, 30}), Color(1, 1, 1), Align::center, true);
   outline(text_on(objective));
   auto& typing = objective->add_component<ObjectiveText>();
   typing.objText = text_on(objective);
