@@ -14,6 +14,7 @@
 #include "frontend/menu_names.h"
 #include "frontend/page_icons.h"
 #include "frontend/page_names.h"
+#include "state/player_name.h"
 #include "ui/menu_art.h"
 #include "ui/menu_widgets.h"
 #include "ui/rider_portrait.h"
@@ -114,6 +115,14 @@ void name_card(GameObject* page, AvatarSelection& profile) {
     img->border_color = kNeon.with_alpha(0.7f);
   }
   profile.playerName = field->get_component<eng::InputField>();
+  if (eng::InputField* f = profile.playerName) {
+    // Editing a stored name starts with it selected, and the plate above shows the name as
+    // it is typed.
+    f->select_all_on_focus = true;
+    f->on_value_changed.add_listener([saved](const std::string& typed) {
+      eng::ui::set_text(saved, player_name::cleaned(typed));
+    });
+  }
   menu_widgets::big_button(right, s(pn::ContinueBtn), "CONTINUE", menu_art::check_icon(),
                            ui::at(Align::bottom, {0, 24}, {320, 88}), ButtonStyle::success,
                            [p] { p->ContinueBtnClick(); });

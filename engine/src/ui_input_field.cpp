@@ -32,6 +32,7 @@ void InputField::focus() {
   if (!ui || !interactable || !is_active_and_enabled() || focused()) return;
   ui->set_focus(this);
   blink_clock_ = 0;
+  all_selected_ = select_all_on_focus && !text.empty();
   if (Input* in = Input::get()) in->start_text_input();
 }
 
@@ -39,6 +40,7 @@ void InputField::unfocus() {
   UiSystem* ui = UiSystem::get();
   if (!ui || !focused()) return;
   ui->clear_focus(this);
+  all_selected_ = false;
   if (Input* in = Input::get()) in->stop_text_input();
   if (text_component) text_component->set_caret(false, caret_color);
   on_end_edit.invoke(text);
@@ -57,11 +59,22 @@ void InputField::type(const std::string& utf8) {
     if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) add += c;  // one line: no controls
   if (add.empty()) return;
   blink_clock_ = 0;
+  if (all_selected_) {
+    all_selected_ = false;
+    set_text(add);
+    return;
+  }
   set_text(text + add);
 }
 
 void InputField::backspace() {
   if (text.empty()) return;
+  if (all_selected_) {
+    all_selected_ = false;
+    blink_clock_ = 0;
+    set_text("");
+    return;
+  }
   size_t end = text.size();
   while (end > 0 && continuation(static_cast<unsigned char>(text[end - 1]))) --end;
   if (end > 0) --end;
@@ -77,6 +90,7 @@ void InputField::on_late_update() {
     const bool on = focused() && std::fmod(blink_clock_, std::max(caret_blink_period, 0.05f)) <
                                      caret_blink_period * 0.5f;
     text_component->set_caret(on, caret_color);
+    text_component->set_selected(focused() && all_selected_, selection_color);
   }
   if (placeholder_component) {
     placeholder_component->text = placeholder;

@@ -124,6 +124,19 @@ void Text::draw_ui(UiPainter& painter, const UiNode& node) {
   const float top = r.y + r.h - (r.h - l.block_height) * align_y_from_top(alignment);
   Color shadow = shadow_color;
   shadow.a *= node.alpha;
+  if (selected_) {
+    Color box = selection_color_;
+    box.a *= node.alpha;
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+      const float w = measure_width(l.lines[i], l.size, bold);
+      const float x0 = ta == TextAlign::left ? x : ta == TextAlign::center ? x - w * 0.5f : x - w;
+      const float y = top - l.line_height * (static_cast<float>(i) + 0.5f);
+      const float hh = l.size * 0.6f, pad = l.size * 0.08f;
+      const Vec2 quad[4] = {
+          {x0 - pad, y - hh}, {x0 + w + pad, y - hh}, {x0 + w + pad, y + hh}, {x0 - pad, y + hh}};
+      painter.fill_convex(quad, m, box);
+    }
+  }
   for (size_t i = 0; i < l.lines.size(); ++i) {
     const float y = top - l.line_height * (static_cast<float>(i) + 0.5f);
     if (shadow.a > 0.001f)

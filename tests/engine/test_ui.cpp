@@ -364,6 +364,46 @@ TEST_F(UiTest, InputFieldTakesTypedTextWhileFocused) {
   EXPECT_EQ(changes, 3);
 }
 
+// A field that selects all on focus starts an edit of its stored text over: the first typed
+// character replaces it ("Tester", not "YouTester"), Backspace clears it, and a field without
+// the flag appends as before.
+TEST_F(UiTest, SelectAllOnFocusReplacesTheStoredText) {
+  struct Case {
+    bool select_all;
+    const char* key;  // typed text, or "Backspace"
+    const char* after;
+  };
+  const Case cases[] = {{true, "Tester", "Tester"},
+                        {true, "Backspace", ""},
+                        {false, "Tester", "YouTester"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + (c.select_all ? " selecting" : " appending"));
+    GameObject* box =
+        ui::make_input_field(canvas, "NameField", ui::centered({400, 80}), "Your name", 30, 14);
+    auto* field = box->get_component<eng::InputField>();
+    field->select_all_on_focus = c.select_all;
+    field->set_text("You");
+    frames(1);
+    input().tap(box);
+    frames(3);
+    ASSERT_TRUE(field->focused());
+    EXPECT_EQ(field->all_selected(), c.select_all);
+    if (std::string(c.key) == "Backspace") {
+      input().inject_key("Backspace", true);
+      frames(1);
+      input().inject_key("Backspace", false);
+    } else {
+      input().inject_text(c.key);
+    }
+    frames(2);
+    EXPECT_EQ(field->text, c.after);
+    EXPECT_FALSE(field->all_selected());
+    field->unfocus();
+    eng::destroy(box);
+    frames(1);
+  }
+}
+
 TEST(Utf8, ChecksRepairsAndCountsCharacters) {
   struct Case {
     std::string text;

@@ -27,6 +27,12 @@ class InputField : public Component {
   Text* placeholder_component = nullptr;
   Color caret_color = Color(1, 1, 1, 1);
   float caret_blink_period = 1.0f;  ///< seconds, real time
+  /// Focusing a field that holds text selects all of it: the first typed character replaces
+  /// it and Backspace clears it (editing a stored name starts over rather than appending).
+  bool select_all_on_focus = false;
+  Color selection_color = Color(0.25f, 0.55f, 1.0f, 0.45f);
+  /// The whole text is selected (focused with select_all_on_focus, nothing typed yet).
+  bool all_selected() const { return all_selected_; }
 
   /// After every change of the text by typing or set_text().
   UiEvent<const std::string&> on_value_changed;
@@ -41,9 +47,9 @@ class InputField : public Component {
   void focus();
   /// Ends editing and fires on_end_edit.
   void unfocus();
-  /// Appends typed UTF-8 text, up to the limit.
+  /// Appends typed UTF-8 text, up to the limit (replacing a whole selected text).
   void type(const std::string& utf8);
-  /// Removes the last character.
+  /// Removes the last character (or the whole selected text).
   void backspace();
 
   void on_late_update() override;
@@ -51,6 +57,7 @@ class InputField : public Component {
 
  private:
   float blink_clock_ = 0;
+  bool all_selected_ = false;
 };
 
 }  // namespace eng

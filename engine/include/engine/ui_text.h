@@ -49,6 +49,12 @@ class Text : public UiGraphic {
     caret_color_ = caret_colour;
   }
 
+  /// Draws a selection box behind every line (an input field's selected text).
+  void set_selected(bool on, Color box) {
+    selected_ = on;
+    selection_color_ = box;
+  }
+
   void draw_ui(UiPainter& painter, const UiNode& node) override;
 
  private:
@@ -57,6 +63,8 @@ class Text : public UiGraphic {
 
   bool caret_visible_ = false;
   Color caret_color_;
+  bool selected_ = false;
+  Color selection_color_;
   // The last layout, reused while text, size and rect stay the same.
   mutable std::string cache_text_;
   mutable float cache_size_ = -1;
