@@ -24,7 +24,7 @@ std::string KeyboardTouchDriver::help_text() {
   return line(A::throttle, "throttle") + line(A::brake, "brake, reverse") +
          line(A::lean_back, "lean back") + line(A::lean_forward, "lean forward") +
          line(A::jump, "jump, stunt") + line(A::boost, "boost") +
-         "Return: continue / skip\n"
+         "Return: go on, Esc / P: pause\n"
          "Pad: triggers or stick, A jumps";
 }
 

@@ -95,4 +95,11 @@ void build_race_controls(GameManager& gm, const RaceHud& hud) {
   ui::on_click(hud.skipBtn, [] {
     if (GameManager* live = game()) live->SkipCutscene();
   });
+  // The help panel goes on a canvas of its own over the race screen, so no button made
+  // above draws over it.
+  if (hud.helpImg) {
+    GameObject* over =
+        ui::make_canvas("HelpCanvas", RaceHud::kSortingOrder + 1, eng::CanvasFit::expand);
+    hud.helpImg->set_parent(over, false);
+  }
 }
