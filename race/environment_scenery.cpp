@@ -108,7 +108,7 @@ void EnvironmentScenery::draw(eng::DrawList& list) {
   const Vec3 p = cam->game_object()->transform().position();
   const float tan_h = std::tan(cam->field_of_view * 0.5f * eng::kDeg2Rad) * cam->aspect();
   draw_sky_things(list, p);
-  for (int i = 0; i < kLayers; ++i) draw_range(list, i, p, tan_h);
+  for (int i = 0; i < kLayers; ++i) draw_range(list, *cam, i, p, tan_h);
   draw_treeline(list, p, tan_h);
 }
 
@@ -139,7 +139,31 @@ void EnvironmentScenery::draw_sky_things(eng::DrawList& list, Vec3 cam) {
   }
 }
 
-void EnvironmentScenery::draw_range(eng::DrawList& list, int i, Vec3 cam, float tan_h) {
+float EnvironmentScenery::hidden_below(const eng::Camera& camera, int i, Vec3 cam,
+                                       float tan_h) const {
+  // The next nearer range spans the whole view, so every pixel below the lowest point of its
+  // ridge on screen is its own: range i need not be filled there. That screen row, carried
+  // back to range i's depth, is the world height below which range i is hidden.
+  if (i + 1 >= kLayers) return kRangeBottom;
+  const Layer& n = layer(i + 1);
+  const float half = (n.z - cam.z) * tan_h + n.step * 2;
+  float lowest = -1e9f;  // screen y, pixels down
+  for (float x = std::floor((cam.x - half) / n.step) * n.step; x < cam.x + half; x += n.step) {
+    const Vec3 ridge{x, ridge_height(i + 1, x) + broad_height(x) * n.follow, n.z};
+    const Vec3 px = camera.world_to_screen(ridge);
+    if (px.z <= camera.near_clip) return kRangeBottom;
+    lowest = std::max(lowest, px.y);
+  }
+  const eng::Rect vp = camera.pixel_rect();
+  const eng::Ray ray = camera.screen_point_to_ray({vp.x + vp.w * 0.5f, lowest + 4.0f});
+  if (std::fabs(ray.direction.z) < 1e-6f) return kRangeBottom;
+  const float t = (layer(i).z - ray.origin.z) / ray.direction.z;
+  if (t <= 0) return kRangeBottom;
+  return std::max(kRangeBottom, ray.origin.y + ray.direction.y * t);
+}
+
+void EnvironmentScenery::draw_range(eng::DrawList& list, const eng::Camera& camera, int i, Vec3 cam,
+                                    float tan_h) {
   const ThemeLook& look = theme_look(theme);
   const Layer& l = layer(i);
   const float half = (l.z - cam.z) * tan_h + l.step * 2;
@@ -148,19 +172,37 @@ void EnvironmentScenery::draw_range(eng::DrawList& list, int i, Vec3 cam, float 
   const Color base = colors[i];
   const Color foot = mix(base, look.faceBottom, 0.25f);
   const float cap_line = l.base + l.amp * 0.45f;
+  // Each column is a gradient from its ridge down to kRangeBottom; what the nearer range
+  // hides is left out, the colour where the column now ends taken from that gradient.
+  const float bottom = hidden_below(camera, i, cam, tan_h);
+  auto foot_at = [&](float ridge) {
+    return ridge > kRangeBottom ? mix(base, foot, (ridge - bottom) / (ridge - kRangeBottom)) : foot;
+  };
   std::vector<Vec3> caps;
   std::vector<Color> cap_colors;
   for (float x = std::floor((cam.x - half) / l.step) * l.step; x < cam.x + half; x += l.step) {
     const float xb = x + l.step;
     const float ha = ridge_height(i, x), hb = ridge_height(i, xb);
     const float ya = ha + broad_height(x) * l.follow, yb = hb + broad_height(xb) * l.follow;
-    verts_.insert(verts_.end(), {{x, ya, l.z},
-                                 {xb, yb, l.z},
-                                 {xb, kRangeBottom, l.z},
-                                 {x, ya, l.z},
-                                 {xb, kRangeBottom, l.z},
-                                 {x, kRangeBottom, l.z}});
-    colors_.insert(colors_.end(), {base, base, foot, base, foot, foot});
+    if (ya > bottom || yb > bottom) {
+      // A ridge that dips under the cut starts or ends where it crosses it.
+      float xa = x, xe = xb, ta = ya, te = yb;
+      if (ya < bottom) {
+        xa = x + (xb - x) * (bottom - ya) / (yb - ya);
+        ta = bottom;
+      } else if (yb < bottom) {
+        xe = x + (xb - x) * (ya - bottom) / (ya - yb);
+        te = bottom;
+      }
+      const Color fa = foot_at(ta), fb = foot_at(te);
+      verts_.insert(verts_.end(), {{xa, ta, l.z},
+                                   {xe, te, l.z},
+                                   {xe, bottom, l.z},
+                                   {xa, ta, l.z},
+                                   {xe, bottom, l.z},
+                                   {xa, bottom, l.z}});
+      colors_.insert(colors_.end(), {base, base, fb, base, fb, fa});
+    }
     // Caps: snow on peaks, sunlit rims on mesas, a lighter canopy top on jungle hills.
     const bool capped = (theme == LevelTheme::snow && i <= 1 && ha > cap_line && hb > cap_line) ||
                         (theme != LevelTheme::snow && i <= 1 && ha > cap_line && hb > cap_line);

@@ -35,7 +35,10 @@ class EnvironmentScenery : public eng::Drawable {
   /// The level's ground height smoothed over a few hundred units, at x.
   float broad_height(float x) const;
   void draw_sky_things(eng::DrawList& list, eng::Vec3 cam);
-  void draw_range(eng::DrawList& list, int i, eng::Vec3 cam, float tan_h);
+  void draw_range(eng::DrawList& list, const eng::Camera& camera, int i, eng::Vec3 cam,
+                  float tan_h);
+  /// World height at range i's depth below which the next nearer range covers it on screen.
+  float hidden_below(const eng::Camera& camera, int i, eng::Vec3 cam, float tan_h) const;
   void draw_treeline(eng::DrawList& list, eng::Vec3 cam, float tan_h);
 
   std::vector<float> broad_;  // every kBroadStep units from broad_x0_

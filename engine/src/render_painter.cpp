@@ -47,9 +47,16 @@ void FramePainter::paint(const RenderFrame& frame) {
   filled_ = 0;
   SDL_RenderSetClipRect(sdl_, nullptr);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_);
-  if (counting_) filled_ += static_cast<double>(frame.screen_rect.w) * frame.screen_rect.h;
+  // A first camera that paints the sky or its background over the whole screen leaves
+  // nothing of the clear to see: a full-screen fill saved.
+  const SDL_Rect& all = frame.screen_rect;
+  const bool covered = !frame.passes.empty() && (frame.passes[0].sky || frame.passes[0].clear) &&
+                       SDL_RectEquals(&frame.passes[0].viewport, &all);
+  if (!covered) {
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    if (counting_) filled_ += static_cast<double>(all.w) * all.h;
+  }
   for (const RenderPass& pass : frame.passes) {
     SDL_RenderSetClipRect(sdl_, &pass.viewport);
     clip_ = pass.viewport;
