@@ -1,7 +1,5 @@
 #include "render_system.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -465,8 +463,30 @@ bool RenderSystem::screenshot(const std::string& path) {
     std::error_code ec;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) error_log("Screenshot '" + path + "' failed: " + IMG_GetError());
+    // The pixels are copied now; encoding and writing happen on the writer's thread. A
+    // folder that cannot be written is found here, so the caller still hears of it.
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
+      error_log("Screenshot '" + path + "' failed: cannot make the folder " + parent.string());
+    } else {
+      RgbImage image;
+      image.width = shot->w;
+      image.height = shot->h;
+      image.rgb.resize(static_cast<size_t>(shot->w) * shot->h * 3);
+      SDL_LockSurface(shot);
+      for (int y = 0; y < shot->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(shot->pixels) + static_cast<size_t>(y) * shot->pitch);
+        uint8_t* out = image.rgb.data() + static_cast<size_t>(y) * shot->w * 3;
+        for (int x = 0; x < shot->w; ++x) {  // RGB888: 0x00RRGGBB
+          out[3 * x] = static_cast<uint8_t>(row[x] >> 16);
+          out[3 * x + 1] = static_cast<uint8_t>(row[x] >> 8);
+          out[3 * x + 2] = static_cast<uint8_t>(row[x]);
+        }
+      }
+      SDL_UnlockSurface(shot);
+      png_writer_.write(path, std::move(image));
+      ok = true;
+    }
   }
   if (owned) SDL_FreeSurface(owned);
   return ok;

@@ -13,6 +13,7 @@
 #include "engine/render.h"
 #include "render_fonts.h"
 #include "render_painter.h"
+#include "render_png.h"
 
 namespace eng {
 
@@ -31,6 +32,7 @@ class RenderSystem final : public Renderer {
   // Renderer
   Vec2 screen_size() const override { return size_; }
   bool screenshot(const std::string& path) override;
+  void finish_writes() override { png_writer_.wait(); }
   SDL_Surface* render_offscreen() override;
   void set_offscreen_spans(bool on) override;
   Vec2 measure_text(const std::string& text, float size, bool bold = false) override;
@@ -91,6 +93,7 @@ class RenderSystem final : public Renderer {
   bool offscreen_spans_ = true;
 
   std::function<void(const SDL_Event&)> listener_;
+  PngWriter png_writer_;  // screenshots are written off the frame's path
 
   std::vector<std::unique_ptr<DrawList>> lists_;  // one per camera, reused
   DrawList screen_list_;

@@ -405,6 +405,7 @@ TEST_F(RenderTest, HeadlessScreenshotIsAFullSizePng) {
       (std::filesystem::path(testing::TempDir()) / "dirtline_render_test/shot.png").string();
   std::filesystem::remove(path);
   ASSERT_TRUE(renderer->screenshot(path));
+  renderer->finish_writes();
   SDL_Surface* loaded = IMG_Load(path.c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
   SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);

@@ -1,5 +1,6 @@
 // The desktop program's shell: the window the store remembers, the pictures folder, and F12
 // saving a screenshot there with a toast naming the file.
+#include <engine/render.h>
 #include <engine/input.h>
 #include <engine/ui_text.h>
 
@@ -103,6 +104,7 @@ TEST_F(DesktopShellTest, F12SavesAScreenshotAndTheToastNamesIt) {
   frames(2);
   eng::Input::get()->inject_key("F12", false);
   frames(1);
+  eng::Renderer::get()->finish_writes();  // the file is written on the renderer's thread
   std::vector<fs::path> shots;
   for (const auto& e : fs::directory_iterator(dir))
     if (e.path().extension() == ".png") shots.push_back(e.path());

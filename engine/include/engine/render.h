@@ -186,8 +186,13 @@ class Renderer : public System {
   /// Current drawable size in pixels (the window's, or the options' width x height headless).
   virtual Vec2 screen_size() const = 0;
   /// Writes the frame drawn last as PNG (headless: draws the current state off-screen now).
-  /// Call it from end_frame to get exactly this frame. False and a log line on failure.
+  /// Call it from end_frame to get exactly this frame. The pixels are taken now and the file
+  /// is written on a thread of its own (finish_writes() waits for it; so does the end of
+  /// the renderer). False and a log line when the frame cannot be read or its folder made;
+  /// a failure while writing is logged.
   virtual bool screenshot(const std::string& path) = 0;
+  /// Returns when every screenshot asked for is written.
+  virtual void finish_writes() = 0;
   /// Draws the current state into the off-screen surface with SDL's software renderer and
   /// returns it (screen size, valid until the next call; nullptr on failure).
   virtual SDL_Surface* render_offscreen() = 0;
