@@ -1,5 +1,6 @@
 #include "frontend/mode_selection.h"
 
+#include <engine/input.h>
 #include <engine/object.h>
 #include <engine/ui_canvas.h>
 
@@ -39,6 +40,20 @@ void ModeSelection::on_create() {
 }
 
 void ModeSelection::on_enable() { AnalyticsService::LogEvent(analytics_events::mode_selection); }
+
+void ModeSelection::on_update() {
+  eng::Input* in = eng::Input::get();
+  if (!in || !game_object() || !game_object()->active_in_hierarchy() || menu_hooks::ad_on_screen())
+    return;
+  if (in->get_key_down("2"))
+    TwoPlayers();
+  else if (in->get_key_down("4"))
+    FourPlayers();
+  else if (in->get_key_down("6"))
+    SixPlayers();
+  else if (in->get_key_down("T"))
+    TimeTrial();
+}
 
 void ModeSelection::TwoPlayers() { choose(NoOfRacers::two); }
 void ModeSelection::FourPlayers() { choose(NoOfRacers::four); }

@@ -23,6 +23,8 @@ class ModeSelection : public eng::Component {
   void on_create() override;
   /// Logs "mode_selection".
   void on_enable() override;
+  /// Keys: 2, 4 and 6 choose that race size, T the time trial (not while an ad is shown).
+  void on_update() override;
 
   // --- bound to the three race-size buttons ---
   void TwoPlayers();
