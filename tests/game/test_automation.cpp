@@ -29,6 +29,9 @@ ProgramRun run_program(const std::string& args, bool plain = false) {
   static int n = 0;
   fs::path dir = fs::temp_directory_path() /
                  ("dirtline-auto-" + std::to_string(getpid()) + "-" + std::to_string(n++));
+  // A finished test process may have left a folder of this name behind (process ids come
+  // round again), and its store would start this run with another run's progress.
+  fs::remove_all(dir);
   fs::create_directories(dir);
   std::string err_file = (dir / "stderr.txt").string();
   const std::string store = (dir / "p.sqlite").string();
