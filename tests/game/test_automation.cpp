@@ -2,6 +2,7 @@
 // and their messages, and through the real program for --report json and the exit status.
 #include <engine/automation.h>
 #include <engine/prefs.h>
+#include <engine/render.h>
 #include <engine/time.h>
 #include <engine/utf8.h>
 
@@ -156,6 +157,7 @@ quit
 )");
   EXPECT_FALSE(eng::Automation::get()->failed()) << eng::Automation::get()->failure();
   EXPECT_EQ(eng::Engine::get().exit_reason(), "quit");
+  eng::Renderer::get()->finish_writes();  // the file is written on the renderer's thread
   EXPECT_TRUE(fs::exists("inproc.png"));
   fs::remove("inproc.png");
 }
