@@ -12,6 +12,7 @@
 #include "rewards/coin_burst.h"
 #include "rewards/coinmanager.h"
 #include "rewards/reward_art.h"
+#include "rewards/reward_labels.h"
 #include "rewards/reward_names.h"
 #include "rewards/reward_screens.h"
 #include "ui/menu_art.h"
@@ -29,13 +30,6 @@ namespace rn = reward_names;
 namespace {
 
 std::string s(std::string_view v) { return std::string(v); }
-
-GameObject* label(GameObject* parent, const std::string& name, const std::string& text, float size,
-                  const ui::Box& box, Color color = ui::theme().text) {
-  GameObject* t = ui::make_text(parent, name, text, size, box, color, Align::center, true);
-  ui::text_of(t)->shadow_color = Color(0, 0, 0, 0.5f);
-  return t;
-}
 
 constexpr uint32_t kFaceBands[7] = {0x2fbf62, 0x6b7a90, 0x19b5c9, 0x8e44d8,
                                     0x2f8fff, 0xd9a21b, 0xff7b1c};

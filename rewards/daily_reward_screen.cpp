@@ -10,6 +10,7 @@
 #include "rewards/coin_burst.h"
 #include "rewards/daily_reward_new.h"
 #include "rewards/reward_art.h"
+#include "rewards/reward_labels.h"
 #include "rewards/reward_names.h"
 #include "rewards/reward_screens.h"
 #include "state/bike_table.h"
@@ -29,13 +30,6 @@ namespace rn = reward_names;
 namespace {
 
 std::string s(std::string_view v) { return std::string(v); }
-
-GameObject* label(GameObject* parent, const std::string& name, const std::string& text, float size,
-                  const ui::Box& box, Color color = ui::theme().text, bool bold = true) {
-  GameObject* t = ui::make_text(parent, name, text, size, box, color, Align::center, bold);
-  ui::text_of(t)->shadow_color = Color(0, 0, 0, 0.45f);
-  return t;
-}
 
 // What a day pays, as the tile's caption.
 std::string tile_caption(int day) {
@@ -126,7 +120,8 @@ GameObject* build_daily_reward(GameObject* page, GameObject* menu_button) {
   daily.timeDues = label(next, s(rn::timeDues), s(rn::ClaimNow), 52,
                          ui::at(Align::left, {300, 6}, {330, 70}), ui::theme().gold);
   label(next, "TimeCaption", "a new reward every 24 hours", 22,
-        ui::at(Align::bottom_left, {300, 26}, {330, 30}), ui::theme().text_dim, false);
+        ui::at(Align::bottom_left, {300, 26}, {330, 30}), ui::theme().text_dim, Align::center,
+        false);
   DailyRewardNew* d = &daily;
   daily.claim = menu_widgets::big_button(next, s(rn::claim), "CLAIM", menu_art::check_icon(),
                                          ui::at(Align::right, {-40, 0}, {260, 96}),

@@ -13,6 +13,7 @@
 #include "rewards/coin_burst.h"
 #include "rewards/coinmanager.h"
 #include "rewards/reward_art.h"
+#include "rewards/reward_labels.h"
 #include "rewards/reward_names.h"
 #include "rewards/reward_screens.h"
 #include "rewards/spin_wheel_manager.h"
@@ -32,13 +33,6 @@ namespace rn = reward_names;
 namespace {
 
 std::string s(std::string_view v) { return std::string(v); }
-
-GameObject* label(GameObject* parent, const std::string& name, const std::string& text, float size,
-                  const ui::Box& box, Color color = ui::theme().text, Align align = Align::center) {
-  GameObject* t = ui::make_text(parent, name, text, size, box, color, align, true);
-  ui::text_of(t)->shadow_color = Color(0, 0, 0, 0.5f);
-  return t;
-}
 
 // The twelve slices in wheel order: label, weight, colour.
 struct SliceDef {
