@@ -23,6 +23,7 @@
 #include "services/analytics_service.h"
 #include "services/remote_keys.h"
 #include "state/pref_keys.h"
+#include "state/race_choice.h"
 #include "state/rider_names.h"
 #include "state/time_trial.h"
 #include "ui/medal_art.h"
@@ -234,3 +235,13 @@ void LevelSelection::UnlockFreeLevel() {
   menu_hooks::button_click_sound();
   menu_hooks::show_rewarded(kFreeUnlockRewardId);
 }
+
+namespace {
+// The race reads the chosen level through race_choice.
+[[maybe_unused]] const bool kLevelReader = (
+    race_choice::levelNumberOf = []() -> int* {
+      return LevelSelection::_instance.has_value() ? &LevelSelection::_instance->levelNumber
+                                                   : nullptr;
+    },
+    true);
+}  // namespace

@@ -12,6 +12,7 @@
 #include "frontend/menu_pages.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
+#include "state/race_choice.h"
 #include "state/time_trial.h"
 
 namespace {
@@ -81,3 +82,14 @@ void ModeSelection::choose(NoOfRacers size, bool trial) {
       canvas->render_mode = eng::CanvasRenderMode::screen_overlay;
   AnalyticsService::LogEvent(analytics_events::selected_mode(static_cast<int>(size)));
 }
+
+namespace {
+// The race and the rewards read the chosen race size through race_choice.
+[[maybe_unused]] const bool kRaceSizeReader = (
+    race_choice::noOfRacersOf = []() -> int {
+      return ModeSelection::_instance.has_value()
+                 ? static_cast<int>(ModeSelection::_instance->noOfRacers)
+                 : -1;
+    },
+    true);
+}  // namespace

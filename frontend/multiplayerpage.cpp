@@ -15,6 +15,7 @@
 #include "frontend/search_sounds.h"
 #include "state/player_name.h"
 #include "state/pref_keys.h"
+#include "state/race_choice.h"
 
 namespace {
 
@@ -141,3 +142,16 @@ void Multiplayerpage::CheckPlayersConnectivity() {
   if (playerConnecting) playerConnecting->set_enabled(false);
   if (LevelSelection::_instance) LevelSelection::_instance->LoadIngame();
 }
+
+namespace {
+// The race names its computer riders through race_choice.
+[[maybe_unused]] const bool kOpponentReader = (
+    race_choice::aiNameOf = [](int k) -> const std::string* {
+      const Multiplayerpage* page =
+          Multiplayerpage::_instance.has_value() ? Multiplayerpage::_instance.get() : nullptr;
+      if (!page || k < 0 || k >= static_cast<int>(page->ais.size()) || !page->ais[k])
+        return nullptr;
+      return &page->ais[k]->name;
+    },
+    true);
+}  // namespace

@@ -15,9 +15,9 @@
 #include "frontend/page_names.h"
 #include "frontend/profile_page.h"
 #include "frontend/search_sounds.h"
-#include "frontend/slots_holder.h"
 #include "ui/menu_widgets.h"
 #include "ui/rider_portrait.h"
+#include "ui/slots_holder.h"
 
 namespace opponent_search_page {
 

@@ -9,10 +9,6 @@
 #include <algorithm>
 
 #include "bike/bike_controller.h"
-#include "frontend/level_selection.h"
-#include "frontend/mode_selection.h"
-#include "frontend/multiplayerpage.h"
-#include "frontend/slots_holder.h"
 #include "race/biker_details.h"
 #include "race/custom_lights_handler.h"
 #include "race/level_builder.h"
@@ -26,6 +22,7 @@
 #include "state/race_choice.h"
 #include "state/time_trial.h"
 #include "ui/graphics_quality_manager.h"
+#include "ui/slots_holder.h"
 
 namespace {
 
@@ -46,7 +43,8 @@ bool contains(const std::vector<int>& v, int x) {
 }
 
 int chosen_level() {
-  return LevelSelection::_instance.has_value() ? LevelSelection::_instance->levelNumber : 0;
+  const int* level = race_choice::levelNumber();
+  return level ? *level : 0;
 }
 
 bool high_end_device() {
@@ -78,15 +76,15 @@ void GameManager::on_create() {
       show_help_panel();
   }
 
-  if (race_choice::cameFromMenu && ModeSelection::_instance.has_value()) {
-    switch (ModeSelection::_instance->noOfRacers) {
-      case ModeSelection::NoOfRacers::two:
+  if (race_choice::cameFromMenu && race_choice::noOfRacers() >= 0) {
+    switch (race_choice::noOfRacers()) {
+      case 0:
         PlayVs = playVs::twoPlayers;
         break;
-      case ModeSelection::NoOfRacers::four:
+      case 1:
         PlayVs = playVs::fourPlayers;
         break;
-      case ModeSelection::NoOfRacers::six:
+      case 2:
         PlayVs = playVs::sixPlayers;
         break;
     }
@@ -112,8 +110,8 @@ void GameManager::on_start() {
 }
 
 void GameManager::log_level_start() const {
-  if (!ModeSelection::_instance.has_value() || time_trial::riding()) return;
-  int size = static_cast<int>(ModeSelection::_instance->noOfRacers);
+  if (time_trial::riding()) return;
+  int size = race_choice::noOfRacers();
   if (size < 0 || size > 2) return;
   AnalyticsService::LogEvent(analytics_events::level_start(size, levelNumber));
 }
@@ -243,8 +241,6 @@ void GameManager::GenerateAiBike() {
     startStandList.push_back(startStand);
     aiCount = 0;
   }
-  const Multiplayerpage* opponents =
-      Multiplayerpage::_instance.has_value() ? Multiplayerpage::_instance.get() : nullptr;
   for (int i = 0; i < riders && currentPlayerBike && i < static_cast<int>(aiBikes.size()); ++i) {
     const float d = kLaneDepth * static_cast<float>(i + 1);
     eng::Vec3 at = currentPlayerBike->transform().position();
@@ -259,10 +255,9 @@ void GameManager::GenerateAiBike() {
     if (BikerDetails* record = rider ? rider->get_component<BikerDetails>() : nullptr) {
       // A rider without an opponent entry (a short list, or the scene opened on its own)
       // takes the fallback name of its place.
-      const bool named = race_choice::cameFromMenu && opponents &&
-                         i < static_cast<int>(opponents->ais.size()) && opponents->ais[i];
+      const std::string* named = race_choice::cameFromMenu ? race_choice::aiName(i) : nullptr;
       if (named)
-        record->name = opponents->ais[i]->name;
+        record->name = *named;
       else if (race && i < static_cast<int>(race->aiPlayerNames.size()))
         record->name = race->aiPlayerNames[i];
       if (race && i < static_cast<int>(race->aiIcons.size())) record->icon = race->aiIcons[i];

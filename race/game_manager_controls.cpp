@@ -15,7 +15,6 @@
 
 #include "audio/master_volume.h"
 #include "bike/stunt_controller.h"
-#include "frontend/mode_selection.h"
 #include "race/game_manager.h"
 #include "race/level_complete_trigger.h"
 #include "race/level_data.h"
@@ -29,6 +28,7 @@
 #include "services/remote_keys.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
+#include "state/race_choice.h"
 #include "state/time_trial.h"
 #include "ui/graphics_quality_manager.h"
 
@@ -84,10 +84,7 @@ void park(eng::GameObject* o, eng::Vec3 where) {
 }
 
 // The race size as the menu numbers it (two 0, four 1, six 2), or -1 when none was chosen.
-int race_size_index() {
-  if (!ModeSelection::_instance.has_value()) return -1;
-  return static_cast<int>(ModeSelection::_instance->noOfRacers);
-}
+int race_size_index() { return race_choice::noOfRacers(); }
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "bike/bike_controller.h"
-#include "frontend/level_selection.h"
 #include "race/biker_details.h"
 #include "race/finish_names.h"
 #include "race/game_manager.h"
@@ -25,6 +24,7 @@
 #include "services/local_games_service.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
+#include "state/race_choice.h"
 #include "state/time_trial.h"
 #include "ui/graphics_quality_manager.h"
 
@@ -144,10 +144,9 @@ void LevelComplete::CheckPlayerRank() {
     show_text_object(completeHelpTxt, false);
     GiveRewards(levelCoins);
     LevelWin();
-    if (LevelSelection::_instance.has_value()) {
-      LevelSelection::_instance->levelNumber += 1;
-      if (LevelSelection::_instance->levelNumber > kLastLevel)
-        set(continueBtnTxt, finish_names::HomeLabel);
+    if (int* chosen = race_choice::levelNumber()) {
+      *chosen += 1;
+      if (*chosen > kLastLevel) set(continueBtnTxt, finish_names::HomeLabel);
     }
     AnalyticsService::LogEvent(analytics_events::Level_Complete,
                                analytics_events::Level_Complete_param, level);

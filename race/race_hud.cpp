@@ -6,7 +6,6 @@
 #include <string>
 
 #include "bike/keyboard_touch_driver.h"
-#include "frontend/slots_holder.h"
 #include "race/game_manager.h"
 #include "race/objective_text.h"
 #include "race/race_names.h"
@@ -16,6 +15,7 @@
 #include "race/speedometer_dial.h"
 #include "state/time_trial.h"
 #include "ui/fpscs.h"
+#include "ui/slots_holder.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "bike/bike_controller.h"
 #include "frontend/online_player_details.h"
-#include "frontend/slots_holder.h"
 #include "race/level_data.h"
 #include "race/race_content.h"
 #include "race/rider_icons.h"
@@ -16,6 +15,7 @@
 #include "state/bike_table.h"
 #include "state/my_save_data.h"
 #include "state/race_choice.h"
+#include "ui/slots_holder.h"
 
 namespace {
 
