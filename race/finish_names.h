@@ -23,6 +23,7 @@ inline constexpr std::string_view SixPlayersLossMessage =
     "YOU MUST COME ATLEAST\n 3rd POSITION TO UNLOCK NEXT LEVEL.";
 /// The continue label after a loss, and after winning the last level.
 inline constexpr std::string_view RetryLabel = "RETRY";
+inline constexpr std::string_view ReplayLabel = "REPLAY";
 inline constexpr std::string_view HomeLabel = "Home";
 /// The continue label the page is built with.
 inline constexpr std::string_view ContinueLabel = "CONTINUE";
@@ -52,6 +53,7 @@ inline constexpr std::string_view LoadingTip =
 inline constexpr std::string_view completePannel = "completePannel";
 inline constexpr std::string_view continueBtn = "continueBtn";
 inline constexpr std::string_view retryBtn = "retryBtn";
+inline constexpr std::string_view replayBtn = "replayBtn";
 inline constexpr std::string_view twoXRewardBtn = "twoXRewardBtn";
 inline constexpr std::string_view Two_x = "Two_x";
 inline constexpr std::string_view homeBtn = "homeBtn";

@@ -14,6 +14,7 @@
 #include "race/level_builder.h"
 #include "race/race_manager.h"
 #include "race/race_names.h"
+#include "race/race_recorder.h"
 #include "race/race_sounds.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
@@ -43,8 +44,16 @@ bool contains(const std::vector<int>& v, int x) {
 }
 
 int chosen_level() {
+  if (const ReplayFile* replay = RaceRecorder::chosen_replay()) return replay->level;
   const int* level = race_choice::levelNumber();
   return level ? *level : 0;
+}
+
+// The help panel stands before the start until the player has read it; a replay shows it
+// when the recorded race did.
+bool help_read() {
+  if (const ReplayFile* replay = RaceRecorder::chosen_replay()) return !replay->help_shown;
+  return pref_keys::GameHelp.get() == 1;
 }
 
 bool high_end_device() {
@@ -70,7 +79,7 @@ void GameManager::on_create() {
     race_sounds::set_music_channel_active(true);
     show(CutsceneVid, false);
     show(skipBtn, false);
-    if (pref_keys::GameHelp.get() == 1)
+    if (help_read())
       start_sequence(RaceCountDown(0));
     else
       show_help_panel();
@@ -91,6 +100,10 @@ void GameManager::on_create() {
     // A time trial rides the two-racer levels alone.
     if (time_trial::riding()) PlayVs = playVs::onePlayer;
   }
+  if (const ReplayFile* replay = RaceRecorder::chosen_replay())
+    PlayVs = replay->racers >= 6   ? playVs::sixPlayers
+             : replay->racers >= 4 ? playVs::fourPlayers
+                                   : playVs::twoPlayers;
 
   if (playBg) {
     eng::GameObject* bg = eng::find_object(std::string(race_names::BGSoundManager));
@@ -180,6 +193,12 @@ void GameManager::SetLevelsAndBikes() {
     // Opened on its own: the scene-set bike number counts from 1.
     bike_index = bikeNumber - 1;
   }
+  if (const ReplayFile* replay = RaceRecorder::chosen_replay()) {
+    // The race as it was recorded (the menu's choice may have moved on since).
+    levelNumber = replay->level;
+    bikeNumber = race_choice::cameFromMenu ? replay->bike - 1 : replay->bike;
+    bike_index = replay->bike - 1;
+  }
   currentPlayerBike = nullptr;
   if (bike_index >= 0 && bike_index < static_cast<int>(playerBikes.size()))
     currentPlayerBike = playerBikes[bike_index];
@@ -204,6 +223,7 @@ void GameManager::SetLevelsAndBikes() {
 }
 
 void GameManager::GetBikeIN2ndLevel() {
+  if (RaceRecorder::chosen_replay()) return;  // the recorded race says which bike it rode
   if (time_trial::riding() || pref_keys::bikereward.get() == 1 || chosen_level() != 2 ||
       pref_keys::level_1_reward.get() != 1)
     return;

@@ -58,6 +58,8 @@ class LevelComplete : public eng::Component {
   eng::Text* Title = nullptr;
   eng::GameObject* continueBtn = nullptr;
   eng::GameObject* retryBtn = nullptr;
+  /// Plays the race again from its replay file.
+  eng::GameObject* replayBtn = nullptr;
   eng::GameObject* twoXRewardBtn = nullptr;
   eng::GameObject* homeBtn = nullptr;
   /// Win and loss headings.

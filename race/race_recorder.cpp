@@ -5,10 +5,16 @@
 #include <engine/input.h>
 #include <engine/log.h>
 #include <engine/object.h>
+#include <engine/prefs.h>
 #include <engine/random.h>
 #include <engine/render.h>
 #include <engine/rigidbody2d.h>
+#include <engine/scene.h>
 #include <engine/time.h>
+#include <engine/ui_builders.h>
+#include <engine/ui_image.h>
+#include <engine/ui_text.h>
+#include <engine/ui_theme.h>
 #include <engine/world.h>
 
 #include <algorithm>
@@ -16,13 +22,21 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+#include <variant>
 
+#include "bike/bike_autopilot.h"
 #include "bike/bike_controller.h"
+#include "bike/bike_names.h"
 #include "bike/keyboard_touch_driver.h"
 #include "race/game_manager.h"
 #include "race/race_keys.h"
 #include "race/race_manager.h"
 #include "race/race_report.h"
+#include "services/analytics_events.h"
+#include "services/analytics_service.h"
+#include "state/launch_options.h"
+#include "state/pref_keys.h"
 #include "state/race_choice.h"
 
 namespace {
@@ -69,6 +83,10 @@ void RaceRecorder::begin_race() {
     race_seed_ = (static_cast<uint64_t>(eng::random().range(0, INT_MAX)) << 31) ^
                  static_cast<uint64_t>(eng::random().range(0, INT_MAX));
   eng::random().seed(race_seed_);
+  eng::Engine::get().reset_step_phase();
+  // The progress the race starts from (the computer riders' strength and the race's pages
+  // read it): a replay of this race in this run starts from it again.
+  if (!chosen_) start_progress_ = eng::prefs().entries();
 }
 
 void RaceRecorder::register_section() {
@@ -85,8 +103,163 @@ void RaceRecorder::on_create() {
   run_.fps = o.fps;
   run_.width = o.width;
   run_.height = o.height;
+  run_.help_shown = pref_keys::GameHelp.get() != 1;
   if (replay_) {
+    // A replay changes no progress: what its race writes (coins, levels) stays in memory and
+    // is dropped when the store's file is read again at its end.
+    eng::PrefStore& store = eng::prefs();
+    if (!store.in_memory() && !store.snapshot()) {
+      sandboxed_store_ = store.path();
+      store.close();
+    }
+    if (replaying_last_) {
+      store.delete_all();
+      for (const eng::PrefEntry& e : start_progress_)
+        std::visit(
+            [&](const auto& v) {
+              using T = std::decay_t<decltype(v)>;
+              if constexpr (std::is_same_v<T, int32_t>)
+                store.set_int(e.key, v);
+              else if constexpr (std::is_same_v<T, float>)
+                store.set_float(e.key, v);
+              else
+                store.set_string(e.key, v);
+            },
+            e.value);
+    }
     section_ = {{"file", chosen_path_}, {"frames", replay_->frames.size()}, {"matched", nullptr}};
+    // Every frame takes the time it took in the race.
+    const ReplayFile* file = replay_;
+    const RaceRecorder* self = this;
+    eng::Engine::get().frame_time_source = [file, self](float measured) {
+      const size_t f = static_cast<size_t>(self->frame_);
+      if (file->frame_ms.empty()) return 1.0f / static_cast<float>(std::max(file->fps, 1));
+      if (f < file->frame_ms.size()) return static_cast<float>(file->frame_ms[f]) / 1000.0f;
+      return measured;
+    };
+    // The world waits while paused, and while a finger is on the replay's own controls: the
+    // race sees only the touches it saw when it was ridden.
+    eng::Engine::get().hold_world = [this] {
+      quiet_other_drivers();
+      return paused_ || foreign_touch();
+    };
+    build_controls();
+  }
+}
+
+bool RaceRecorder::replay_last_race(std::string& problem) {
+  if (!choose_replay(replay_files::last_path(), problem)) return false;
+  // The recorded touches ride the bike; the autopilot comes back for the next race.
+  replaying_last_ = true;
+  AnalyticsService::LogEvent(analytics_events::replay_watched);
+  LaunchOptions& lo = LaunchOptions::get();
+  autopilot_after_ = lo.autopilot;
+  lo.autopilot = false;
+  eng::time().time_scale = 1;
+  eng::SceneManager::load(eng::SceneManager::active_index());
+  return true;
+}
+
+bool RaceRecorder::foreign_touch() const {
+  if (replay_done_) return false;
+  const eng::Input* in = eng::Input::get();
+  if (!in) return false;
+  for (const eng::Touch& t : in->touches())
+    if (std::find(ours_.begin(), ours_.end(), t.id) == ours_.end()) return true;
+  return false;
+}
+
+void RaceRecorder::set_speed(Speed sp) {
+  if (replay_done_) return;
+  eng::Engine& engine = eng::Engine::get();
+  engine.pace_stretch = sp == Speed::quarter ? 4 : 1;
+  engine.frames_per_draw = sp == Speed::fourfold ? 4 : 1;
+  if (speed_text_)
+    speed_text_->text = sp == Speed::quarter ? "0.25x" : (sp == Speed::fourfold ? "4x" : "1x");
+}
+
+void RaceRecorder::set_paused(bool on) {
+  if (replay_done_) return;
+  paused_ = on;
+  if (speed_text_ && on) speed_text_->text = "PAUSED";
+  if (!on)
+    set_speed(eng::Engine::get().frames_per_draw > 1 ? Speed::fourfold
+              : eng::Engine::get().pace_stretch > 1  ? Speed::quarter
+                                                     : Speed::normal);
+}
+
+void RaceRecorder::skip_to_results() {
+  if (replay_done_) return;
+  paused_ = false;
+  eng::Engine::get().pace_stretch = 1;
+  eng::Engine::get().frames_per_draw = kSkipFramesPerDraw;
+}
+
+// The replay's strip along the top: a REPLAY badge with the speed, pause, the three speeds
+// and the way to the results; under it the player's input as small icons.
+void RaceRecorder::build_controls() {
+  namespace ui = eng::ui;
+  using eng::Align;
+  controls_ = ui::make_canvas("ReplayControls", kControlsOrder, eng::CanvasFit::expand);
+  eng::GameObject* bar =
+      ui::make_panel(controls_, "replayBar", ui::at(Align::top, {150, -128}, {760, 64}),
+                     eng::Color(0.05f, 0.07f, 0.1f, 0.82f), 16, true);
+  eng::GameObject* badge =
+      ui::make_image(bar, "replayBadge", ui::at(Align::left, {10, 0}, {150, 44}),
+                     eng::Color::hex(0xe0322c), eng::ImageShape::rounded_rect);
+  ui::make_text(badge, "replayBadgeTxt", "REPLAY", 26, ui::fill(), eng::Color(1, 1, 1),
+                Align::center, true);
+  speed_text_ = ui::text_of(ui::make_text(bar, "replaySpeedTxt", "1x", 24,
+                                          ui::at(Align::left, {168, 0}, {100, 44}),
+                                          eng::Color::hex(0xffd45a), Align::center, true));
+  struct Btn {
+    const char* name;
+    const char* label;
+    float x, w;
+    std::function<void()> click;
+  };
+  const Btn buttons[] = {
+      {"replayPauseBtn", "||", 282, 60, [this] { set_paused(!paused_); }},
+      {"replaySlowBtn", "0.25x", 350, 84, [this] { set_speed(Speed::quarter); }},
+      {"replayNormalBtn", "1x", 442, 60, [this] { set_speed(Speed::normal); }},
+      {"replayFastBtn", "4x", 510, 60, [this] { set_speed(Speed::fourfold); }},
+      {"replayResultsBtn", "RESULTS", 578, 170, [this] { skip_to_results(); }},
+  };
+  for (const Btn& b : buttons)
+    ui::make_button(bar, b.name, b.label, ui::at(Align::left, {b.x, 0}, {b.w, 46}),
+                    eng::ui::ButtonStyle::dark, b.click);
+  eng::GameObject* row =
+      ui::make_rect(controls_, "replayInput", ui::at(Align::top, {150, -188}, {560, 40}));
+  const std::pair<std::string_view, const char*> icons[] = {
+      {bike_names::ForwardInput, "GAS"}, {bike_names::BackwardInput, "BRAKE"},
+      {bike_names::LeftLean, "LEAN <"},  {bike_names::RightLean, "LEAN >"},
+      {bike_names::JumpLean, "JUMP"},    {bike_names::boostBtn, "BOOST"}};
+  float x = -235;
+  for (const auto& [button, label] : icons) {
+    eng::GameObject* pill =
+        ui::make_image(row, "replayInput_" + std::string(button), ui::centered({88, 34}, {x, 0}),
+                       eng::Color(0.1f, 0.12f, 0.16f, 0.7f), eng::ImageShape::rounded_rect);
+    ui::make_text(pill, "Text", label, 18, ui::fill(), eng::Color(1, 1, 1, 0.9f), Align::center,
+                  true);
+    input_icons_.emplace_back(std::string(button), ui::image_of(pill));
+    x += 94;
+  }
+}
+
+// Lights the icon of every button a replayed touch is on.
+void RaceRecorder::show_input_icons() {
+  const eng::Input* in = eng::Input::get();
+  if (!in || input_icons_.empty()) return;
+  for (auto& [button, image] : input_icons_) {
+    if (!image) continue;
+    bool held = false;
+    if (const eng::GameObject* o = eng::find_object(button); o && o->active_in_hierarchy())
+      if (const auto at = eng::Input::screen_point_of(o))
+        for (const eng::Touch& t : in->touches())
+          if (std::find(ours_.begin(), ours_.end(), t.id) != ours_.end() && !t.released() &&
+              (t.position - *at).length() < kIconReach)
+            held = true;
+    image->color = held ? eng::Color::hex(0x2fa84f) : eng::Color(0.1f, 0.12f, 0.16f, 0.7f);
   }
 }
 
@@ -125,9 +298,10 @@ void RaceRecorder::on_fixed_update() {
 }
 
 void RaceRecorder::on_update() {
-  if (replay_)
+  if (replay_) {
     play_frame();
-  else if (recording_)
+    show_input_icons();
+  } else if (recording_)
     record_frame();
   ++frame_;
 }
@@ -164,6 +338,9 @@ void RaceRecorder::record_frame() {
     }
   }
   run_.frames.push_back(std::move(f));
+  if (!eng::Engine::get().headless())
+    run_.frame_ms.push_back(static_cast<uint16_t>(
+        std::clamp(std::lround(eng::time().unscaled_delta_time * 1000), 0L, 65535L)));
 
   // Written at every finish; the frames stop once every racer is in or the wait is over.
   const RaceManager* race = RaceManager::_instance ? RaceManager::_instance.get() : nullptr;
@@ -213,7 +390,20 @@ void RaceRecorder::save() {
     eng::error_log("replay: " + problem);
 }
 
+void RaceRecorder::end_replay_clock() {
+  eng::Engine& engine = eng::Engine::get();
+  engine.frame_time_source = nullptr;
+  engine.hold_world = nullptr;
+  paused_ = false;
+  engine.frames_per_draw = 1;
+  engine.pace_stretch = 1;
+}
+
 void RaceRecorder::on_destroy() {
+  if (replay_) end_replay_clock();
+  if (!sandboxed_store_.empty()) eng::prefs().open(sandboxed_store_);
+  if (replay_ && autopilot_after_) LaunchOptions::get().autopilot = true;
+  if (replay_) replaying_last_ = false;
   if (recording_) save();
   if (replay_ && !replay_done_) finish_replay();
   // A replay plays once: the next race of the run (Retry) is ridden and recorded.
@@ -227,6 +417,7 @@ void RaceRecorder::quiet_other_drivers() {
   auto drivers = eng::find_objects_of_type<KeyboardTouchDriver>();
   for (KeyboardTouchDriver* d : drivers) d->set_enabled(false);
   for (RaceKeys* k : eng::find_objects_of_type<RaceKeys>()) k->set_enabled(false);
+  for (BikeAutopilot* a : eng::find_objects_of_type<BikeAutopilot>()) a->set_enabled(false);
   drivers_quiet_ = !drivers.empty();
 }
 
@@ -261,7 +452,9 @@ void RaceRecorder::play_frame() {
     const eng::Vec2 at{t.x * scale.x, t.y * scale.y};
     auto it = live_.find(t.id);
     if (it == live_.end()) {
-      live_[t.id] = in->hold_touch_at(at);
+      const int id = in->hold_touch_at(at);
+      live_[t.id] = id;
+      ours_.push_back(id);
       continue;
     }
     const auto& now = frames[f].touches;
@@ -293,5 +486,13 @@ void RaceRecorder::finish_replay() {
   eng::debug_log(std::string("replay: ") + (section_["matched"].get<bool>()
                                                 ? "the race matched its file"
                                                 : "the race did not match its file"));
-  if (eng::Engine::get().headless()) eng::Engine::get().quit("replay_end");
+  end_replay_clock();
+  // The race's own keys come back for its results page.
+  for (KeyboardTouchDriver* d : eng::find_objects_of_type<KeyboardTouchDriver>())
+    d->set_enabled(true);
+  for (RaceKeys* k : eng::find_objects_of_type<RaceKeys>()) k->set_enabled(true);
+  if (controls_) controls_->set_active(false);
+  const eng::Automation* script = eng::Automation::get();
+  if (eng::Engine::get().headless() && !(script && script->has_script()))
+    eng::Engine::get().quit("replay_end");
 }

@@ -22,16 +22,31 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <engine/prefs.h>
 
 #include "state/replay_file.h"
 
 class BikeController;
+namespace eng {
+class GameObject;
+class Image;
+class Text;
+}  // namespace eng
 
 class RaceRecorder : public eng::Component {
  public:
   /// Game seconds after the player's finish that the frames are still kept for.
   static constexpr float kAfterFinish = 30;
   static constexpr int kStepsPerChecksum = 50;
+  /// Draw order of the replay's controls (over the race screen).
+  static constexpr int kControlsOrder = 90;
+  /// Frames run per frame drawn on the way to the results.
+  static constexpr int kSkipFramesPerDraw = 240;
+  /// Pixels from a touch button's centre within which a replayed touch lights its icon.
+  static constexpr float kIconReach = 80;
 
   /// Loads the file `--replay` named; false with one line in `problem` when it cannot be read.
   static bool choose_replay(const std::string& path, std::string& problem);
@@ -45,6 +60,17 @@ class RaceRecorder : public eng::Component {
 
   /// Called by RaceKeys when a key put the crashed bike back at once.
   static void note_crash_skip() { ++crash_skips_; }
+
+  /// Plays the last race again (the results page's REPLAY): false with a line in `problem`
+  /// when its file cannot be read.
+  static bool replay_last_race(std::string& problem);
+
+  /// Replay speeds: 0.25×, 1× and 4×.
+  enum class Speed { quarter, normal, fourfold };
+  void set_speed(Speed s);
+  void set_paused(bool on);
+  /// Runs the rest of the replay at once, to its results.
+  void skip_to_results();
 
   bool replaying() const { return replay_ != nullptr; }
   /// Frames of this race scene so far.
@@ -65,6 +91,10 @@ class RaceRecorder : public eng::Component {
   void save();
   void fill_times(ReplayFile& f) const;
   void quiet_other_drivers();
+  void build_controls();
+  void show_input_icons();
+  bool foreign_touch() const;
+  void end_replay_clock();
 
   const ReplayFile* replay_ = nullptr;
   ReplayFile run_;
@@ -83,10 +113,19 @@ class RaceRecorder : public eng::Component {
   // playing back: the file's id → engine touch id
   std::unordered_map<uint8_t, int> live_;
   std::optional<int> diverged_second_;
+  std::string sandboxed_store_;
+  bool paused_ = false;
+  std::vector<int> ours_;  // every touch id the replay put down
+  eng::GameObject* controls_ = nullptr;
+  eng::Text* speed_text_ = nullptr;
+  std::vector<std::pair<std::string, eng::Image*>> input_icons_;
 
   static inline int crash_skips_ = 0;
   static inline std::optional<ReplayFile> chosen_;
   static inline std::string chosen_path_;
   static inline uint64_t race_seed_ = 0;
   static inline nlohmann::json section_;
+  static inline bool autopilot_after_ = false;
+  static inline bool replaying_last_ = false;
+  static inline std::vector<eng::PrefEntry> start_progress_;
 };

@@ -1,5 +1,6 @@
 #include "race/results_page_builder.h"
 
+#include <engine/log.h>
 #include <engine/ui.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "race/game_manager.h"
 #include "race/level_complete.h"
 #include "race/level_fail.h"
+#include "race/race_recorder.h"
 #include "race/race_sounds.h"
 #include "race/time_trial_result.h"
 #include "rewards/ad_requests.h"
@@ -42,6 +44,8 @@ constexpr Vec2 kHelpCentre{180, -170};
 constexpr float kButtonY = -kCardSize.y * 0.5f;
 constexpr Vec2 kButtonSize{330, 92};
 constexpr float kButtonX = 185;
+constexpr float kReplayX = 448;
+constexpr float kReplaySize = 84;
 
 const Color kCardTopColour = Color::hex(0x263750);
 const Color kCardBottomColour = Color::hex(0x17212f);
@@ -184,6 +188,16 @@ void buttons(GameObject* card_obj, LevelComplete& page) {
       ui::ButtonStyle::secondary, [] {
         if (GameManager* gm = game()) gm->Home();
       });
+  // The race once more from its replay file, with the race cameras.
+  page.replayBtn = menu_widgets::round_button(
+      card_obj, std::string(finish_names::replayBtn), results_art::camera_icon(),
+      ui::centered({kReplaySize, kReplaySize}, {kReplayX, kButtonY + 8}), ui::ButtonStyle::dark,
+      [] {
+        click_sound();
+        std::string problem;
+        if (!RaceRecorder::replay_last_race(problem)) eng::error_log("replay: " + problem);
+      },
+      std::string(finish_names::ReplayLabel));
   page.retryBtn = menu_widgets::big_button(
       card_obj, std::string(finish_names::retryBtn), std::string(finish_names::RetryLabel),
       results_art::restart_icon(), ui::centered(kButtonSize, {kButtonX, kButtonY}),
@@ -232,7 +246,7 @@ void build_results_page(GameObject* page_obj) {
   pop.delay = 1;
   pop.buttonQueDelay = 0.1f;
   pop.time = 0.3f;
-  pop.buttons = {page.twoXRewardBtn, page.continueBtn, page.homeBtn, page.retryBtn};
+  pop.buttons = {page.twoXRewardBtn, page.continueBtn, page.homeBtn, page.retryBtn, page.replayBtn};
 }
 
 void build_first_reward_page(GameObject* page) {

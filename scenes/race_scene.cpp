@@ -111,6 +111,7 @@ void seed_run_wide_choices() {
 // The race size and level this scene is being built for (the menu's choice, or the command
 // line's): only used to place things; GameManager makes the choice itself when it starts.
 RaceSize expected_race_size() {
+  if (const ReplayFile* replay = RaceRecorder::chosen_replay()) return race_size_of(replay->racers);
   if (race_choice::cameFromMenu && ModeSelection::_instance.has_value())
     return static_cast<RaceSize>(ModeSelection::_instance->noOfRacers);
   return race_size_of(LaunchOptions::get().racers);
@@ -306,6 +307,7 @@ void configure_game_manager(GameManager& gm, const RaceDefaults& defaults) {
   gm.PlayVs = play_vs_of(lo.racers);
   gm.levelNumber =
       LevelSelection::_instance.has_value() ? LevelSelection::_instance->levelNumber : lo.level;
+  if (const ReplayFile* replay = RaceRecorder::chosen_replay()) gm.levelNumber = replay->level;
   gm.bikeNumber = lo.bike;
   gm.fireEffect = fire_effect_prefab();
 }
@@ -345,8 +347,10 @@ void build_race_scene() {
   ensure_device_objects();
 
   const RaceContent& content = RaceContent::get();
+  const ReplayFile* replay = RaceRecorder::chosen_replay();
   const int expected_level =
-      LevelSelection::_instance.has_value() ? LevelSelection::_instance->levelNumber : 1;
+      replay ? replay->level
+             : (LevelSelection::_instance.has_value() ? LevelSelection::_instance->levelNumber : 1);
   const auto level = content.level(expected_race_size(), expected_level);
   const auto first_level = content.level(expected_race_size(), 1);
   const Vec3 start{level->start, 0};

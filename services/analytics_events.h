@@ -15,6 +15,8 @@ inline constexpr std::string_view Level_Selection = "Level Selection";
 inline constexpr std::string_view Level_Selection_param = "Level No.";
 inline constexpr std::string_view bike_selection = "bike_selection";
 inline constexpr std::string_view level_1_video_start = "level_1_video_start";
+/// The results page's REPLAY was opened.
+inline constexpr std::string_view replay_watched = "replay_watched";
 inline constexpr std::string_view level_1_video_end = "level_1_video_end";
 inline constexpr std::string_view level_1_video_skip = "level_1_video_skip";
 inline constexpr std::string_view pause_btn_clicked = "pause_btn_clicked";

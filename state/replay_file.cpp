@@ -155,6 +155,19 @@ std::string ReplayFile::encode() const {
     w.varint(n);
     write_frame(w, *f);
   }
+  w.u8(help_shown ? 1 : 0);
+  std::vector<std::pair<uint16_t, uint64_t>> times_run;
+  for (uint16_t ms : frame_ms) {
+    if (!times_run.empty() && times_run.back().first == ms)
+      ++times_run.back().second;
+    else
+      times_run.emplace_back(ms, 1);
+  }
+  w.varint(times_run.size());
+  for (const auto& [ms, n] : times_run) {
+    w.varint(ms);
+    w.varint(n);
+  }
   w.varint(checksums.size());
   for (uint32_t c : checksums) w.u32(c);
   w.u8(finished ? 1 : 0);
@@ -217,6 +230,17 @@ std::optional<ReplayFile> ReplayFile::decode(const std::string& bytes, std::stri
     }
     f.frames.insert(f.frames.end(), n, fr);
   }
+  f.help_shown = (r.uint(1) & 1) != 0;
+  const uint64_t time_runs = r.count();
+  for (uint64_t k = 0; k < time_runs && !r.short_read() && !r.bad(); ++k) {
+    const uint64_t ms = r.varint();
+    const uint64_t n = r.count();
+    if (ms > 0xFFFF || f.frame_ms.size() + n > frames) {
+      problem = "replay file damaged (its frame times do not fit)";
+      return std::nullopt;
+    }
+    f.frame_ms.insert(f.frame_ms.end(), n, static_cast<uint16_t>(ms));
+  }
   const uint64_t sums = r.count();
   for (uint64_t k = 0; k < sums && !r.short_read(); ++k)
     f.checksums.push_back(static_cast<uint32_t>(r.uint(4)));
@@ -232,7 +256,8 @@ std::optional<ReplayFile> ReplayFile::decode(const std::string& bytes, std::stri
                           static_cast<uint32_t>(static_cast<uint8_t>(bytes[body + 1])) << 8 |
                           static_cast<uint32_t>(static_cast<uint8_t>(bytes[body + 2])) << 16 |
                           static_cast<uint32_t>(static_cast<uint8_t>(bytes[body + 3])) << 24;
-  if (r.short_read() || f.frames.size() != frames) {
+  if (r.short_read() || f.frames.size() != frames ||
+      (!f.frame_ms.empty() && f.frame_ms.size() != frames)) {
     problem = "replay file cut short";
     return std::nullopt;
   }

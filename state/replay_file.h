@@ -5,10 +5,10 @@
 // (the keyboard and a controller reach the bike as touches too) and the crash skips, plus a
 // checksum of the player's position every second and the racers' finishing times.
 //
-// The file, version 1 (little-endian; "varint": 7 bits a byte, low first, high bit = more):
+// The file, version 2 (little-endian; "varint": 7 bits a byte, low first, high bit = more):
 //
 //   "DLRP"                    4 bytes
-//   version                   u16, 1
+//   version                   u16, 2
 //   game version              u8 length + bytes
 //   seed                      u64
 //   level, racers, bike       u8 each
@@ -17,6 +17,9 @@
 //   runs                      varint, then each run: varint count (frames in a row that are
 //                             the same), u8 flags (1: the crash wait skipped), u8 touches,
 //                             and per touch u8 id, u16 x, u16 y (screen pixels)
+//   setup                     u8 flags (1: the help panel was shown before the start)
+//   frame times               varint runs (0: every frame took 1/fps, a headless race), then
+//                             each run: varint milliseconds, varint count of frames
 //   checksums                 varint, then u32 each (one per second of game time)
 //   finished                  u8 (the player crossed the line)
 //   times                     u8 count, then per racer: u8 name length + name, i32
@@ -50,7 +53,7 @@ struct ReplayRacerTime {
 };
 
 struct ReplayFile {
-  static constexpr uint16_t kVersion = 1;
+  static constexpr uint16_t kVersion = 2;
 
   std::string game_version;
   uint64_t seed = 0;
@@ -60,6 +63,10 @@ struct ReplayFile {
   int fps = 60;
   int width = 1280, height = 720;
   std::vector<ReplayFrame> frames;
+  /// The help panel stood before the start (it does until the player has read it once).
+  bool help_shown = false;
+  /// Each frame's real time in milliseconds (a windowed race); empty: 1/fps each.
+  std::vector<uint16_t> frame_ms;
   std::vector<uint32_t> checksums;
   bool finished = false;
   /// The player first, then the computer riders.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -82,6 +83,15 @@ void Engine::frame(float real_dt) {
   t.delta_time = real_dt * t.time_scale;
 
   for (auto& s : systems_) s->begin_frame();
+  if (hold_world && hold_world()) {
+    t.delta_time = 0;
+    if (draw_)
+      for (auto& s : systems_) s->render();
+    for (auto& s : systems_) s->end_frame();
+    world.flush_destroys();
+    SceneManager::process_pending();
+    return;
+  }
   world.run_starts();
 
   // Physics steps of 0.02 game seconds; time scale 0 means none. At most 8 per frame so a
@@ -112,7 +122,8 @@ void Engine::frame(float real_dt) {
   world.run_sequences(false);
   for (auto& s : systems_) s->after_update();
   world.run_late_update();
-  for (auto& s : systems_) s->render();
+  if (draw_)
+    for (auto& s : systems_) s->render();
   for (auto& s : systems_) s->end_frame();
   world.flush_destroys();
   SceneManager::process_pending();
@@ -179,7 +190,8 @@ std::string Engine::run() {
     }
     float dt = headless_dt;
     if (!options_.headless) {
-      const double period = frame_period();
+      double period = frame_period();
+      if (pace_stretch > 1) period = std::max(period, 1.0 / 60) * pace_stretch;
       auto now = clock::now();
       if (period > 0) {
         due += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(period));
@@ -196,9 +208,15 @@ std::string Engine::run() {
       last = now;
       if (stats_.frames > 0 && gaps.size() < (1u << 22)) gaps.push_back(dt);
       if (dt > 0.1f) dt = 0.1f;  // a stall (drag, breakpoint) is not a time jump
+      dt = std::round(dt * 1000.0f) / 1000.0f;
     }
-    frame(dt);
-    ++stats_.frames;
+    const int frames = std::max(1, frames_per_draw);
+    for (int k = 0; k < frames && !quit_; ++k) {
+      draw_ = k == frames - 1;
+      frame(frame_time_source ? frame_time_source(dt) : dt);
+      ++stats_.frames;
+    }
+    draw_ = true;
   }
   stats_.seconds = std::chrono::duration<double>(clock::now() - loop_start).count();
   if (const Renderer* r = Renderer::get()) stats_.overdraw = r->overdraw();

@@ -29,6 +29,8 @@ ReplayFile minute_of_racing() {
     if (i == 2000) fr.flags = ReplayFrame::kSkipCrashWait;
     f.frames.push_back(fr);
   }
+  f.help_shown = true;
+  for (int i = 0; i < 3600; ++i) f.frame_ms.push_back(static_cast<uint16_t>(i % 3 ? 17 : 16));
   for (int s = 0; s < 60; ++s) f.checksums.push_back(0x9E3779B9u * static_cast<uint32_t>(s + 1));
   f.finished = true;
   f.times = {{"Dusty", 5843}, {"Rex", 6012}, {"Kai", -1}};
@@ -63,7 +65,7 @@ TEST(ReplayFile, RoundTripIsExactAndAFewKilobytesAMinute) {
 TEST(ReplayFile, OtherVersionCutShortOrDamagedIsRefusedWithOneLine) {
   const std::string good = minute_of_racing().encode();
   std::string other_version = good;
-  other_version[4] = 2;
+  other_version[4] = 9;
   std::string flipped = good;
   flipped[good.size() / 2] ^= 0x10;
   struct Case {
@@ -71,7 +73,7 @@ TEST(ReplayFile, OtherVersionCutShortOrDamagedIsRefusedWithOneLine) {
     std::string bytes;
     const char* says;
   } cases[] = {
-      {"another version", other_version, "version 2"},
+      {"another version", other_version, "version 9"},
       {"cut short", good.substr(0, good.size() / 3), "cut short"},
       {"cut after the header", good.substr(0, 12), "cut short"},
       {"one byte changed", flipped, "damaged"},

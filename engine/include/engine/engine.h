@@ -3,6 +3,7 @@
 // (input, physics, tweens, audio, rendering, automation) plug in as Systems and are called at
 // fixed points of the frame; engine/FRAME_ORDER.md writes the order down.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -101,6 +102,23 @@ class Engine {
   /// frame cap, the display's refresh and, on a still or idle screen, still_fps.
   double frame_period() const;
 
+  /// While set, run() takes each frame's real time from it instead of the clock (a replay
+  /// feeds the frame times it recorded); it is given the measured time. A windowed frame's
+  /// measured time is kept in whole milliseconds, so that a recording can hold it exactly.
+  std::function<float(float measured)> frame_time_source;
+  /// Starts the physics steps afresh: the next 0.02 s of game time brings the next step (a
+  /// race and its replay start on the same footing).
+  void reset_step_phase() { accumulator_ = 0; }
+  /// Frames run() runs for every frame it paces and draws (a replay at 4×: 4); the others
+  /// run without drawing.
+  int frames_per_draw = 1;
+  /// While set and true once the frame's input is in, the world stands still for the frame:
+  /// no physics, updates, timers or sequences; input, drawing and the frame's end go on (a
+  /// paused replay, or one waiting for a finger on its own controls to lift).
+  std::function<bool()> hold_world;
+  /// Stretches the window's frame period (a replay at 0.25×: 4).
+  double pace_stretch = 1;
+
   void add_system(std::unique_ptr<System> s);
   template <class T>
   T* system() const {
@@ -119,6 +137,7 @@ class Engine {
   double accumulator_ = 0;
   FrameStats stats_;
   bool quit_ = false;
+  bool draw_ = true;
   std::string exit_reason_;
 };
 
