@@ -13,6 +13,7 @@
 #include "frontend/menu_hooks.h"
 #include "frontend/mode_selection.h"
 #include "frontend/page_names.h"
+#include "rewards/reward_manager.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
 #include "services/remote_keys.h"
@@ -241,3 +242,31 @@ void BikeSelectionManager::select_current() {
 void BikeSelectionManager::BtnClickSound() { menu_hooks::button_click_sound(); }
 
 void BikeSelectionManager::BackClickSound() { menu_hooks::back_click_sound(); }
+
+namespace {
+// A bike won with a rewarded video reaches the garage through these.
+[[maybe_unused]] const bool kRewardHooks = [] {
+  RewardManager::screens.shownBike = []() -> int {
+    const auto& g = BikeSelectionManager::instance;
+    if (!g || g->current < 0 || g->current >= static_cast<int>(g->Bikes.size())) return -1;
+    return g->Bikes[g->current].bikeID;
+  };
+  RewardManager::screens.unlockShownBike = [](int bike) -> bool {
+    const auto& g = BikeSelectionManager::instance;
+    if (!g || g->current < 0 || g->current >= static_cast<int>(g->Bikes.size()) ||
+        g->Bikes[g->current].bikeID != bike)
+      return false;
+    g->Unlockwithvideo();
+    return true;
+  };
+  RewardManager::screens.bikeUnlocked = [] {
+    if (const auto& g = BikeSelectionManager::instance) {
+      g->checkPlayerPurchasing();
+      g->GetPlayerInfo();
+    }
+    for (BikeLockUnlock* badge : eng::find_objects_of_type<BikeLockUnlock>())
+      badge->Check_LockUnlock();
+  };
+  return true;
+}();
+}  // namespace

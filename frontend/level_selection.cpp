@@ -19,6 +19,7 @@
 #include "frontend/menu_pages.h"
 #include "frontend/mode_selection.h"
 #include "frontend/multiplayerpage.h"
+#include "rewards/reward_manager.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
 #include "services/remote_keys.h"
@@ -243,5 +244,15 @@ namespace {
       return LevelSelection::_instance.has_value() ? &LevelSelection::_instance->levelNumber
                                                    : nullptr;
     },
+    true);
+}  // namespace
+
+namespace {
+// A level opened with a rewarded video redraws the level page.
+[[maybe_unused]] const bool kRewardHook = (
+    RewardManager::screens.levelOpened =
+        [] {
+          if (LevelSelection::_instance) LevelSelection::_instance->CheckActiveLevel();
+        },
     true);
 }  // namespace

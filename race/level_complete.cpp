@@ -19,6 +19,7 @@
 #include "race/race_names.h"
 #include "race/race_sounds.h"
 #include "race/time_trial_result.h"
+#include "rewards/reward_manager.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
 #include "services/local_games_service.h"
@@ -268,3 +269,13 @@ void LevelComplete::update_rows() {
     }
   }
 }
+
+namespace {
+// A rewarded video watched on the results page doubles the race reward.
+[[maybe_unused]] const bool kRewardHook = (
+    RewardManager::screens.doubleRaceReward =
+        [] {
+          if (LevelComplete::instance) LevelComplete::instance->Two_X();
+        },
+    true);
+}  // namespace

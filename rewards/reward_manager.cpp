@@ -5,17 +5,13 @@
 
 #include <string>
 
-#include "frontend/bike_lock_unlock.h"
-#include "frontend/bike_selection_manager.h"
-#include "frontend/level_selection.h"
-#include "frontend/mode_selection.h"
-#include "race/level_complete.h"
 #include "rewards/card_deck_lottery.h"
 #include "rewards/coins_added_pop_up.h"
 #include "rewards/lottery_horizontal.h"
 #include "rewards/spin_wheel_manager.h"
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
+#include "state/race_choice.h"
 
 RewardManager& RewardManager::ensure() {
   if (Instance) return *Instance;
@@ -31,15 +27,9 @@ void RewardManager::on_create() { Instance = this; }
 void RewardManager::Ask(int rewardId) {
   _ID = rewardId;
   if (rewardId == kUnlockBike) {
-    askedBike = -1;
-    if (auto& g = BikeSelectionManager::instance) {
-      if (g->current >= 0 && g->current < static_cast<int>(g->Bikes.size()))
-        askedBike = g->Bikes[g->current].bikeID;
-    }
+    askedBike = screens.shownBike ? screens.shownBike() : -1;
   } else if (rewardId == kNextLevel) {
-    askedRaceSize = ModeSelection::_instance.has_value()
-                        ? static_cast<int>(ModeSelection::_instance->noOfRacers)
-                        : -1;
+    askedRaceSize = race_choice::noOfRacers();
   }
 }
 
@@ -58,7 +48,7 @@ void RewardManager::Pay(int rewardId) {
       open_next_level();
       break;
     case kDoubleRaceReward:
-      if (LevelComplete::instance) LevelComplete::instance->Two_X();
+      if (screens.doubleRaceReward) screens.doubleRaceReward();
       break;
     // A play, ticket or spin won while its screen is closed is kept for when it opens.
     case kCardPlay:
@@ -92,30 +82,20 @@ void RewardManager::unlock_bike() {
     eng::debug_log("rewarded video: no bike was asked about, nothing unlocked");
     return;
   }
-  auto& g = BikeSelectionManager::instance;
-  if (g && g->current >= 0 && g->current < static_cast<int>(g->Bikes.size()) &&
-      g->Bikes[g->current].bikeID == bike) {
-    g->Unlockwithvideo();  // still in view: the garage's own unlock, with its redraw
-    return;
-  }
+  // Still in view: the garage's own unlock, with its redraw.
+  if (screens.unlockShownBike && screens.unlockShownBike(bike)) return;
   pref_keys::UnlockedPlayer.set(bike, pref_keys::Purchased);
-  if (g) {
-    g->checkPlayerPurchasing();
-    g->GetPlayerInfo();
-  }
-  for (BikeLockUnlock* badge : eng::find_objects_of_type<BikeLockUnlock>())
-    badge->Check_LockUnlock();
+  if (screens.bikeUnlocked) screens.bikeUnlocked();
 }
 
 void RewardManager::open_next_level() {
   int size = askedRaceSize;
   askedRaceSize = -1;
-  if (size < 0 && ModeSelection::_instance.has_value())
-    size = static_cast<int>(ModeSelection::_instance->noOfRacers);
+  if (size < 0) size = race_choice::noOfRacers();
   const pref_keys::IntKey* key = pref_keys::level_unlocked_key_for_race_size(size);
   if (!key) return;
   const int open = pref_keys::open_level_count(*key);
   if (open >= kMaxLevels) return;
   key->set(open + 1);
-  if (LevelSelection::_instance) LevelSelection::_instance->CheckActiveLevel();
+  if (screens.levelOpened) screens.levelOpened();
 }

@@ -14,6 +14,22 @@
 #include <engine/component.h>
 #include <engine/world.h>
 
+/// What the screens a reward reaches install as the program starts (the garage, the level
+/// page, the results page), so the rewards need none of them. An unset hook is a screen that
+/// was never made.
+struct RewardScreens {
+  /// The garage: the bike in view, or -1.
+  int (*shownBike)() = nullptr;
+  /// The garage: unlocks `bike` with its own redraw when it is still in view; true if so.
+  bool (*unlockShownBike)(int bike) = nullptr;
+  /// The garage and the bike badges redraw after a bike was unlocked out of view.
+  void (*bikeUnlocked)() = nullptr;
+  /// The level page redraws after a level was opened.
+  void (*levelOpened)() = nullptr;
+  /// The results page doubles the race reward.
+  void (*doubleRaceReward)() = nullptr;
+};
+
 class RewardManager : public eng::Component {
  public:
   static constexpr int kCoinGift = 0;
@@ -30,6 +46,9 @@ class RewardManager : public eng::Component {
 
   /// The dispatcher (set when it is created).
   static inline eng::InstanceSlot<RewardManager> Instance;
+
+  /// The screens a reward reaches.
+  static inline RewardScreens screens;
 
   /// The reward number of the rewarded video in progress.
   int _ID = 0;

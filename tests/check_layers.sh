@@ -1,7 +1,7 @@
 #!/bin/sh
 # The folders are layers: each may include the engine and the folders below it, never one
 # above it or beside it. Prints every include that breaks the order and fails if there is one.
-#   engine ← state ← services, audio, ui ← bike, frontend ← race ← scenes ← app
+#   engine ← state ← services, audio, ui ← rewards ← bike, frontend ← race ← scenes ← app
 cd "${1:-.}" || exit 2
 status=0
 forbid() {  # forbid FOLDER HIGHER...
@@ -15,11 +15,12 @@ forbid() {  # forbid FOLDER HIGHER...
     fi
   done
 }
-forbid engine state services audio ui bike frontend race scenes app
-forbid state services audio ui bike frontend race scenes app
-forbid services audio ui bike frontend race scenes app
-forbid audio services ui bike frontend race scenes app
-forbid ui services audio bike frontend race scenes app
+forbid engine state services audio ui rewards bike frontend race scenes app
+forbid state services audio ui rewards bike frontend race scenes app
+forbid services audio ui rewards bike frontend race scenes app
+forbid audio services ui rewards bike frontend race scenes app
+forbid ui services audio rewards bike frontend race scenes app
+forbid rewards bike frontend race scenes app
 forbid bike frontend race scenes app
 forbid frontend bike race scenes app
 forbid race scenes app
