@@ -19,31 +19,13 @@ void JoyStickTest::on_create() {
 }
 
 void JoyStickTest::on_update() {
-  eng::Input* in = eng::Input::get();
-  if (!in) return;
-  if (!collider_) collider_ = game_object()->get_component<eng::BoxCollider3D>();
-  if (!camera_) camera_ = game_object()->get_component_in_parent<eng::Camera>();
-  if (!collider_ || !camera_) return;
-
-  const bool was_pressed = !holders_.empty();
-  for (const eng::Touch& t : in->touches()) {
-    const bool held = std::find(holders_.begin(), holders_.end(), t.id) != holders_.end();
-    if (t.phase == eng::TouchPhase::began && !held) {
-      auto hit = eng::Physics3D::raycast(camera_->screen_point_to_ray(t.position),
-                                         camera_->far_clip, camera_->culling_mask);
-      if (hit && hit->collider == collider_) holders_.push_back(t.id);
-    } else if (t.released() && held) {
-      std::erase(holders_, t.id);
-    }
-  }
-  // A touch that vanished without a release frame (input reset) lets go too.
-  std::erase_if(holders_, [in](int id) { return in->find_touch(id) == nullptr; });
-  if (!was_pressed && !holders_.empty()) press();
-  if (was_pressed && holders_.empty()) release();
+  const int change = hold_.update(game_object());
+  if (change > 0) press();
+  if (change < 0) release();
 }
 
 void JoyStickTest::on_disable() {
-  holders_.clear();
+  hold_.clear();
   eng::tween::stop(game_object());
   game_object()->transform().set_local_scale({1, 1, 1});
 }

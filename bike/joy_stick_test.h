@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "ui/collider_touch_hold.h"
+
 namespace eng {
 class BoxCollider3D;
 class Camera;
@@ -22,7 +24,7 @@ class JoyStickTest : public eng::Component {
   bool isNone = false;
 
   /// The button is held by at least one touch (for drawings and tests).
-  bool pressed() const { return !holders_.empty(); }
+  bool pressed() const { return hold_.held(); }
 
  protected:
   void on_create() override;
@@ -33,7 +35,5 @@ class JoyStickTest : public eng::Component {
   void press();
   void release();
 
-  std::vector<int> holders_;  // touch ids that went down on this button
-  eng::BoxCollider3D* collider_ = nullptr;
-  eng::Camera* camera_ = nullptr;
+  ui_touch::ColliderTouchHold hold_;
 };

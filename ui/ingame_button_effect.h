@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "ui/collider_touch_hold.h"
 #include "ui/press_listener.h"
 
 namespace eng {
@@ -33,7 +34,5 @@ class IngameButtonEffect : public eng::Component {
 
  private:
   PressListener listener_;
-  std::vector<int> holders_;  // touch ids that went down on the collider
-  eng::BoxCollider3D* collider_ = nullptr;
-  eng::Camera* camera_ = nullptr;
+  ui_touch::ColliderTouchHold hold_;
 };
