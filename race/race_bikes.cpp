@@ -8,6 +8,7 @@
 #include "bike/bike_builder.h"
 #include "bike/destroy_player.h"
 #include "race/biker_details.h"
+#include "race/name_tag.h"
 #include "race/race_names.h"
 #include "race/racer_badge.h"
 #include "race/upright_marker.h"
@@ -35,8 +36,11 @@ void RaceBikes::add_racer_parts(eng::GameObject* bike) {
   auto& marker = label->add_component<UprightMarker>();
   marker.offset = {0, kNameHeight, 0};
   marker.risePerDepth = kNameRisePerDepth;
+  // The tag first, so it is drawn under the name.
+  auto& tag = label->add_component<NameTag>();
   auto& text = label->add_component<eng::TextLabel3D>();
   text.size = kNameSize;
+  tag.label = &text;
   record.meshText = &text;
 }
 

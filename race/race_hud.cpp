@@ -23,8 +23,11 @@ using eng::Align;
 using eng::Color;
 namespace ui = eng::ui;
 
-constexpr float kRowHeight = 38, kRowGap = 6, kRowWidth = 300;
-constexpr float kBarHalf = 250;  // route bar: start and finish ends at ∓kBarHalf
+constexpr float kRowHeight = 35, kRowGap = 5, kRowWidth = 336;
+constexpr float kDistanceIcon = 18, kDistanceFont = 16;
+// The distance list's panel: the rows' dark, lighter, so a bike under it still shows.
+const eng::Color kDistanceBack = eng::Color::hex(0x141b26, 0.55f);
+constexpr float kBarHalf = 228;  // route bar: start and finish ends at ∓kBarHalf
 const Color kHudDark = Color::hex(0x141b26, 0.72f);
 const Color kGold = Color::hex(0xffc93c);
 
@@ -100,6 +103,7 @@ void RaceHud::build_rank_board(eng::GameObject* parent) {
   eng::GameObject* board =
       ui::make_rect(parent, "RankBoard", ui::at(Align::top_left, {18, -18}, {kRowWidth, h}));
   auto& manager = board->add_component<RankManager>();
+  board_ = &manager;
   manager.PlayerSprite = RiderIcons::player_row();
   manager.AISprite = RiderIcons::other_row();
   auto& slots = board->add_component<SlotsHolder>();
@@ -110,14 +114,17 @@ void RaceHud::build_rank_board(eng::GameObject* parent) {
         ui::at(Align::top_left, {0, -i * (kRowHeight + kRowGap)}, {kRowWidth, kRowHeight}),
         RiderIcons::other_row(), false);
     eng::GameObject* label =
-        ui::make_text(row, indexed(race_names::txtRanks, i), "", 21, ui::fill({50, 10, 0, 0}),
+        ui::make_text(row, indexed(race_names::txtRanks, i), "", 21,
+                      ui::fill({RankManager::kNameLeft, RankManager::kNameRight, 0, 0}),
                       Color(1, 1, 1), Align::left, true);
     outline(text_on(label));
+    text_on(label)->shrink_to_fit = true;
+    text_on(label)->min_font_size = RankManager::kMinNameSize;
     ui::make_sprite(row, indexed(race_names::RankIcon, i),
                     ui::at(Align::left, {6, 0}, {kRowHeight - 6, kRowHeight - 6}),
                     icons[i == 0 ? RiderIcons::kPlayerIcon : i - 1]);
     eng::GameObject* tag = ui::make_image(row, indexed(race_names::RankYou, i),
-                                          ui::at(Align::right, {-6, 0}, {52, 24}),
+                                          ui::at(Align::right, {-6, 0}, {46, 24}),
                                           Color::hex(0x1a2433), eng::ImageShape::rounded_rect);
     ui::make_text(tag, "Text", "YOU", 15, ui::fill(), kGold, Align::center, true);
     tag->set_active(false);
@@ -163,14 +170,32 @@ void RaceHud::build_side_panels(eng::GameObject* parent) {
       text_on(ui::make_text(badge, "levelText", "", 40, ui::at(Align::right, {-12, 0}, {60, 56}),
                             kGold, Align::right, true));
 
-  // Under the rank board: every racer's name and metres to go.
+  // Under the rank board, and drawn like it: every racer's name and metres to go, one row
+  // each in the board's order (the rank manager keeps the rows in step with the board).
   const float board_h = kRows * (kRowHeight + kRowGap);
-  eng::GameObject* panel = ui::make_rect(
-      parent, "DistancePanel", ui::at(Align::top_left, {24, -26 - board_h}, {300, 6 * 24.0f}));
+  eng::GameObject* list = ui::make_rect(
+      parent, "DistancePanel", ui::at(Align::top_left, {18, -18 - board_h}, {kRowWidth, 200}));
+  eng::GameObject* panel =
+      ui::make_panel(list, "DistanceBack", ui::at(Align::top_left, {0, 0}, {kRowWidth, 200}),
+                     kDistanceBack, 12, false);
+  RankManager* board = board_;
+  const float pitch = board->distanceRowPitch, pad = board->distancePadding;
+  const auto icons = RiderIcons::icons();
+  for (int i = 0; i < kRows; ++i) {
+    eng::GameObject* icon = ui::make_sprite(
+        panel, indexed("DistanceIcon", i),
+        ui::at(Align::top_left, {11, -pad - i * pitch - (pitch - kDistanceIcon) / 2},
+               {kDistanceIcon, kDistanceIcon}),
+        icons[RiderIcons::kPlayerIcon]);
+    icon->set_active(false);
+    board->distanceIcons.push_back(ui::image_of(icon));
+  }
   auto add = [&](const std::string& name, int row) {
-    eng::Text* t = text_on(ui::make_text(panel, name, "", 17,
-                                         ui::at(Align::top_left, {0, -row * 24.0f}, {300, 24}),
-                                         Color(1, 1, 1), Align::left, true));
+    eng::Text* t = text_on(
+        ui::make_text(panel, name, "", kDistanceFont,
+                      ui::at(Align::top_left, {RankManager::kNameLeft, -pad - row * pitch},
+                             {kRowWidth - RankManager::kNameLeft - RankManager::kNameRight, pitch}),
+                      Color(1, 1, 1), Align::left, true));
     outline(t);
     return t;
   };
@@ -178,6 +203,8 @@ void RaceHud::build_side_panels(eng::GameObject* parent) {
   playerDistanceTxt->color = kGold;
   for (int i = 0; i < kRiders; ++i)
     distanceTxt.push_back(add(indexed(race_names::distanceTxt, i), i + 1));
+  panel->set_active(false);
+  board->distancePanel = panel;
 
   eng::GameObject* objective = ui::make_text(
       parent, "Objective",

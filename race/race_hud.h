@@ -6,7 +6,8 @@
 //   RouteMap           the progress bar: Bar_Start, Bar_Finish, Player_Car_Map and the
 //                      riders' markers Bar_AI_car_1_0…4 (RouteMap)
 //   LevelBadge         "LEVEL" and levelText
-//   DistancePanel      playerDistanceTxt and distanceTxt0…4
+//   DistancePanel      DistanceBack: one panel with DistanceIcon0…5, playerDistanceTxt and
+//                      distanceTxt0…4, laid out in the board's order by the rank manager
 //   Objective          a line typed in at the start (ObjectiveText)
 //   raceCountDownPopup raceCountDownTxt (what the start sequence counts down in)
 //   helpImg            the help panel and its helpContinueBtn (hidden)
@@ -29,6 +30,7 @@ class Text;
 }  // namespace eng
 
 class GameManager;
+class RankManager;
 
 struct RaceHud {
   static constexpr int kRows = 6;
@@ -66,4 +68,6 @@ struct RaceHud {
   void build_side_panels(eng::GameObject* parent);
   void build_help(eng::GameObject* parent);
   void build_control_parts(eng::GameObject* parent, bool show_fps);
+
+  RankManager* board_ = nullptr;
 };

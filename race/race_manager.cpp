@@ -52,6 +52,7 @@ void RaceManager::CheckRankingUpdate() {
   // Entries ranked after the player's in this pass can still move the player's row; the
   // highlight is set once more on the finished board so it never lags a pass behind.
   if (myPlayer) board->HighlightRowOf(myPlayer);
+  board->LayOutDistanceList(myPlayer);
 }
 
 int RaceManager::finish_place(const BikerDetails* r) const {

@@ -1,6 +1,8 @@
 #include "race/rank_manager.h"
 
 #include <engine/object.h>
+#include <engine/ui_builders.h>
+#include <engine/ui_rect_transform.h>
 #include <engine/ui_text.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@ namespace {
 
 const eng::Color kPlayerRowText(0, 0, 0, 1);
 const eng::Color kOtherRowText(1, 1, 1, 1);
+const eng::Color kPlayerDistanceText = eng::Color::hex(0xffc93c);
 
 // The row's background image (on the row text's parent) and icon image (its second child).
 eng::Image* row_background(eng::Text* row) {
@@ -112,7 +115,50 @@ void RankManager::HighlightRowOf(const BikerDetails* racer) {
     const bool mine = racer && racer_in_row(j) == racer;
     if (eng::Image* bg = row_background(txtRanks[j])) bg->sprite = mine ? PlayerSprite : AISprite;
     txtRanks[j]->color = mine ? kPlayerRowText : kOtherRowText;
-    if (eng::GameObject* tag = row_tag(txtRanks[j]); tag && tag->active_self() != mine)
-      tag->set_active(mine);
+    eng::GameObject* tag = row_tag(txtRanks[j]);
+    if (tag && tag->active_self() != mine) tag->set_active(mine);
+    // The name ends before the tag on the player's row, at the row's edge on the others.
+    float right = kNameRight;
+    if (mine && tag)
+      if (auto* rt = tag->get_component<eng::RectTransform>())
+        right = -rt->anchored_position().x + rt->size().x + kTagGap;
+    if (auto* rt = txtRanks[j]->game_object()->get_component<eng::RectTransform>())
+      eng::ui::apply_box(*rt, eng::ui::fill({kNameLeft, right, 0, 0}));
   }
+}
+
+void RankManager::LayOutDistanceList(const BikerDetails* player) {
+  if (!distancePanel) return;
+  auto place = [](eng::GameObject* o, eng::Vec2 at, eng::Vec2 size) {
+    if (auto* rt = o ? o->get_component<eng::RectTransform>() : nullptr)
+      eng::ui::apply_box(*rt, eng::ui::at(eng::Align::top_left, at, size));
+  };
+  auto* panel_rt = distancePanel->get_component<eng::RectTransform>();
+  const float width = panel_rt ? panel_rt->size().x : 0;
+  size_t shown = 0;
+  for (size_t i = 0; i < row_racers_.size(); ++i) {
+    const BikerDetails* r = row_racers_[i];
+    eng::Text* t = r ? r->distanceTxt : nullptr;
+    if (!t || t->text.empty()) continue;
+    const float top = distancePadding + static_cast<float>(shown) * distanceRowPitch;
+    place(t->game_object(), {kNameLeft, -top}, {width - kNameLeft - kNameRight, distanceRowPitch});
+    t->color = r == player ? kPlayerDistanceText : kOtherRowText;
+    t->alignment = eng::Align::left;
+    t->shrink_to_fit = true;
+    t->min_font_size = kMinNameSize;
+    if (shown < distanceIcons.size() && distanceIcons[shown]) {
+      eng::Image* icon = distanceIcons[shown];
+      icon->sprite = r->icon;
+      if (!icon->game_object()->active_self()) icon->game_object()->set_active(true);
+    }
+    ++shown;
+  }
+  for (size_t i = shown; i < distanceIcons.size(); ++i)
+    if (distanceIcons[i] && distanceIcons[i]->game_object()->active_self())
+      distanceIcons[i]->game_object()->set_active(false);
+  // Before the first ranking pass nothing has a text yet: no empty panel.
+  const bool any = shown > 0;
+  if (distancePanel->active_self() != any) distancePanel->set_active(any);
+  if (panel_rt && any)
+    panel_rt->set_height(2 * distancePadding + static_cast<float>(shown) * distanceRowPitch);
 }

@@ -1,17 +1,22 @@
 // The rank board and the racer records: ranking order, row texts, the player's highlight, the
 // row icons, the distance texts, and what a paused game does to them.
 #include <engine/object.h>
+#include <engine/render.h>
 #include <engine/time.h>
 #include <engine/ui_image.h>
+#include <engine/ui_rect_transform.h>
 #include <engine/ui_text.h>
+#include <engine/ui_text_label_3d.h>
 
 #include <string>
 #include <vector>
 
+#include "race/name_tag.h"
 #include "race/player.h"
 #include "race/rank_manager.h"
 #include "race/rider_icons.h"
 #include "race_scene_fixture.h"
+#include "state/rider_names.h"
 
 namespace {
 
@@ -124,6 +129,90 @@ TEST_F(RankingTest, RecordsMeasureOnlyWhileTheRaceRunsAndStandStillWhilePaused) 
   EXPECT_EQ(me->currentTime, t);
   EXPECT_EQ(rows(), board_before);
   eng::time().time_scale = 1;
+}
+
+// The name of the names file that the renderer's font draws widest.
+std::string widest_rider_name() {
+  auto names = RiderNames::load();
+  EXPECT_TRUE(static_cast<bool>(names));
+  if (!names) return {};
+  std::string widest;
+  for (const std::string& n : names.value().names)
+    if (eng::Text::measure_width(n, 21, true) > eng::Text::measure_width(widest, 21, true))
+      widest = n;
+  return widest;
+}
+
+eng::Rect canvas_rect(const eng::GameObject* o) {
+  return o->get_component<eng::RectTransform>()->canvas_rect();
+}
+
+bool inside(const eng::Rect& in, const eng::Rect& out) {
+  constexpr float e = 0.01f;
+  return in.x >= out.x - e && in.y >= out.y - e && in.x + in.w <= out.x + out.w + e &&
+         in.y + in.h <= out.y + out.h + e;
+}
+
+// Where a text's widest line ends, as laid out in its rect (shrunk if it had to be).
+float text_right(const eng::Text& t) {
+  const eng::Rect r = canvas_rect(t.game_object());
+  const eng::Text::Layout l = t.layout_for({r.w, r.h});
+  float widest = 0;
+  for (const std::string& line : l.lines)
+    widest = std::max(widest, eng::Text::measure_width(line, l.size, t.bold));
+  return r.x + widest;
+}
+
+TEST_F(RankingTest, TheLongestNameFitsItsRankRowDistanceRowAndNameTag) {
+  const std::string longest = widest_rider_name();
+  ASSERT_FALSE(longest.empty());
+  open_race(6, 3);
+  BikerDetails* me = record(gm().currentPlayerBike);
+  BikerDetails* rider = record(race().currentAiBikes[2]);
+  me->name = longest;
+  rider->name = longest;
+  run_countdown();
+  run_game(1.0);  // the names show above the bikes 5 s after the scene starts
+
+  const eng::GameObject* panel = object("DistanceBack");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->active_in_hierarchy());
+  float last_row_top = -1;
+  for (size_t i = 0; i < 6; ++i) {
+    const BikerDetails* r = board().racer_in_row(i);
+    ASSERT_NE(r, nullptr) << i;
+    // The board's row: the text stays inside the row, and on the player's row short of the tag.
+    const eng::Text& row = *board().txtRanks[i];
+    const eng::GameObject* row_obj = row.game_object()->parent();
+    EXPECT_TRUE(inside(canvas_rect(row.game_object()), canvas_rect(row_obj))) << i;
+    EXPECT_LE(text_right(row), canvas_rect(row.game_object()).x + canvas_rect(row.game_object()).w)
+        << row.text;
+    if (r == me) {
+      const eng::GameObject* tag = row_obj->children()[2];
+      ASSERT_TRUE(tag->active_self());
+      EXPECT_LT(text_right(row), canvas_rect(tag).x) << row.text;
+    }
+    // The distance list: the same racer on the same row, inside the one panel, in order.
+    const eng::Text& dist = *r->distanceTxt;
+    EXPECT_EQ(dist.text, BikerDetails::distance_text(r->name, r->distance));
+    const eng::Rect d = canvas_rect(dist.game_object());
+    EXPECT_TRUE(inside(d, canvas_rect(panel))) << dist.text;
+    EXPECT_LE(text_right(dist), d.x + d.w) << dist.text;
+    EXPECT_GT(d.y, last_row_top) << dist.text;
+    last_row_top = d.y;
+    EXPECT_EQ(dist.color == eng::Color::hex(0xffc93c), r == me) << dist.text;
+  }
+
+  // The tags above the two bikes, as the renderer drew them, hold the whole name.
+  ASSERT_NE(eng::Renderer::get()->render_offscreen(), nullptr);
+  for (const BikerDetails* r : {me, rider}) {
+    ASSERT_EQ(r->meshText->text, longest);
+    const NameTag* tag = r->meshText->game_object()->get_component<NameTag>();
+    ASSERT_NE(tag, nullptr);
+    ASSERT_TRUE(tag->drawn().shown);
+    EXPECT_GT(tag->drawn().text.w, 0);
+    EXPECT_TRUE(inside(tag->drawn().text, tag->drawn().tag));
+  }
 }
 
 TEST(RacerRecordText, NameThenTheRoundedDistance) {
