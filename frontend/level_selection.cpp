@@ -211,6 +211,14 @@ void LevelSelection::fill_opponents_without_search() {
 
 void LevelSelection::LoadIngame() { invoke(std::string(menu_names::GoToInGame), kGoToInGameDelay); }
 
+void LevelSelection::CloseSearch() {
+  cancel_invoke(std::string(menu_names::OpenMultiplayerConnectingPage));
+  cancel_invoke(std::string(menu_names::GoToInGame));
+  menu_hooks::back_click_sound();
+  show(multiPlayerConnectingPage, false);
+  menu_hooks::menu_music();
+}
+
 void LevelSelection::GoToInGame() {
   Menu* menu = Menu::_instance ? Menu::_instance.get() : nullptr;
   eng::GameObject* overlay = menu ? menu->levelLoading : nullptr;

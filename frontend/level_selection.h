@@ -60,6 +60,9 @@ class LevelSelection : public eng::Component {
   void OpenMultiplayerConnectingPage();
   /// The opponent search has finished: `GoToInGame` 1 s later.
   void LoadIngame();
+  /// The search was left through its back button: the search page hides, the race it may
+  /// have asked for is called off and the menu music comes back.
+  void CloseSearch();
   /// Leaves for the race scene, behind the loading overlay when the remote switch says so.
   void GoToInGame();
   /// Opens, locks and recolours the level buttons for the current race size.

@@ -15,6 +15,7 @@
 #include "frontend/menu_hooks.h"
 #include "frontend/menu_names.h"
 #include "frontend/menu_pages.h"
+#include "frontend/multiplayerpage.h"
 #include "frontend/page_names.h"
 #include "frontend/services_pages.h"
 #include "frontend/store_links.h"
@@ -116,10 +117,12 @@ void Menu::back_from_visible_page() {
   if (close_services_popup()) return;
   // Overlays and dialogs first: they sit over a page.
   if (visible(menuLoading) || visible(bikeLoading) || visible(levelLoading)) return;
-  // The opponent search runs to the race; there is no way back from it.
+  // The opponent search goes back to the level page, no race started.
   if (::LevelSelection::_instance &&
-      visible(::LevelSelection::_instance->multiPlayerConnectingPage))
+      visible(::LevelSelection::_instance->multiPlayerConnectingPage)) {
+    if (Multiplayerpage::_instance) Multiplayerpage::_instance->Cancel();
     return;
+  }
   if (reward_keys::back()) return;  // a reward screen over the page takes the key
   if (::Upgrade::_instance && visible(::Upgrade::_instance->game_object()))
     return ::Upgrade::_instance->cross();

@@ -6,6 +6,7 @@
 #include <engine/ui_image.h>
 #include <engine/ui_rect_transform.h>
 
+#include <algorithm>
 #include <string>
 
 #include "frontend/avatar_selection.h"
@@ -31,6 +32,12 @@ void place(eng::GameObject* o, eng::Vec2 p) {
 // race, above the row of opponents otherwise.
 constexpr eng::Vec2 kPlayerCardBeside{-180, -125}, kVsBeside{0, -125};
 constexpr eng::Vec2 kPlayerCardAbove{0, 90}, kVsAbove{0, -26};
+
+// A seat waiting for its rider is a dim outline of itself; a found rider's seat is drawn in
+// full and pops as it lights.
+const eng::Color kSeatWaiting(0.32f, 0.3f, 0.42f, 0.75f);
+const eng::Color kSeatFound(1, 1, 1, 1);
+constexpr float kSeatPopSeconds = 0.25f, kSeatPopScale = 0.45f;
 
 }  // namespace
 
@@ -78,6 +85,17 @@ void Multiplayerpage::on_enable() {
   place(playerCard, shown == 1 ? kPlayerCardBeside : kPlayerCardAbove);
   place(vsBadge, shown == 1 ? kVsBeside : kVsAbove);
 
+  // A search left through the back button starts again: its sound and its checks.
+  if (cancelled_) {
+    cancelled_ = false;
+    canStartGame = false;
+    if (playerConnecting) {
+      playerConnecting->set_enabled(true);
+      playerConnecting->play();
+    }
+    invoke_repeating(std::string(page_names::CheckPlayersConnectivity), 0, kCheckPeriod);
+  }
+
   // 3. The player side connects anew on every showing.
   isConnected = false;
   ais.clear();
@@ -90,6 +108,7 @@ void Multiplayerpage::on_enable() {
 }
 
 void Multiplayerpage::on_start() {
+  started_ = true;
   search_sounds::connecting_music();
   if (playerConnecting) {
     if (!playerConnecting->clip) playerConnecting->clip = search_sounds::searching_loop();
@@ -99,12 +118,54 @@ void Multiplayerpage::on_start() {
   invoke_repeating(std::string(page_names::CheckPlayersConnectivity), 0, kCheckPeriod);
 }
 
+void Multiplayerpage::on_late_update() { light_seats(); }
+
 void Multiplayerpage::on_update() {
   if (!rotate || !playerLoadingImg) return;
   eng::Transform& t = playerLoadingImg->transform();
   eng::Vec3 e = t.local_euler();
   e.z += kSpinDegreesPerSecond * eng::time().delta_time;
   t.set_local_euler(e);
+}
+
+bool Multiplayerpage::seat_lit(size_t k) const {
+  if (k == 0) return isConnected;
+  const size_t slot = k - 1;
+  if (slot >= aiIcons.size() || !aiIcons[slot] || !aiIcons[slot]->active_in_hierarchy())
+    return false;
+  const auto* details = aiIcons[slot]->get_component<OnlinePlayerDetails>();
+  return details && details->isConnected;
+}
+
+void Multiplayerpage::light_seats() {
+  lit_.resize(seats.size(), false);
+  pop_.resize(seats.size(), 0);
+  for (size_t k = 0; k < seats.size(); ++k) {
+    eng::Image* img = eng::ui::image_of(seats[k]);
+    if (!img) continue;
+    const bool lit = seat_lit(k);
+    if (lit && !lit_[k]) pop_[k] = kSeatPopSeconds;
+    lit_[k] = lit;
+    img->color = lit ? kSeatFound : kSeatWaiting;
+    pop_[k] = std::max(0.0f, pop_[k] - eng::time().delta_time);
+    const float grow = 1 + kSeatPopScale * pop_[k] / kSeatPopSeconds;
+    seats[k]->transform().set_local_scale({grow, grow, 1});
+  }
+}
+
+void Multiplayerpage::Cancel() {
+  // Nothing more connects on this showing, and the race is not asked for.
+  cancel_invoke(std::string(page_names::StopLoadingImg));
+  cancel_invoke(std::string(page_names::CheckPlayersConnectivity));
+  canStartGame = false;
+  isConnected = false;
+  rotate = false;
+  if (playerConnecting) playerConnecting->stop();
+  cancelled_ = started_;
+  if (LevelSelection::_instance)
+    LevelSelection::_instance->CloseSearch();
+  else
+    game_object()->set_active(false);
 }
 
 eng::Sequence Multiplayerpage::ConnectingEffect(float /*delay*/) {

@@ -10,6 +10,12 @@
 // stays readable.
 //
 // The completion check asks for the race once: later checks find `canStartGame` set and stop.
+//
+// The row of seats above the cards lights one seat per rider found: the player's when the
+// player side connects, then one for each opponent as its slot connects. The back button
+// (Escape, a controller's B) ends the search where it is: nothing more connects, the race is
+// not asked for (or no longer), and the level page shows again. Showing the page again
+// searches anew; slots that found their rider keep it.
 #include <engine/component.h>
 #include <engine/object.h>
 #include <engine/world.h>
@@ -53,6 +59,8 @@ class Multiplayerpage : public eng::Component {
   /// (optional).
   eng::GameObject* playerCard = nullptr;
   eng::GameObject* vsBadge = nullptr;
+  /// The seat icons: seat 0 the player, seat k + 1 opponent slot k (optional).
+  std::vector<eng::GameObject*> seats;
 
   /// The player side has connected.
   bool isConnected = false;
@@ -75,6 +83,14 @@ class Multiplayerpage : public eng::Component {
   void on_start() override;
   /// Turns the player's spinner while `rotate` is set.
   void on_update() override;
+  /// Lights the seats of the riders found, after the frame's sequences have connected them.
+  void on_late_update() override;
+
+  /// Bound to the back button, Escape and B: the search stops and the level page shows
+  /// again; no race starts.
+  void Cancel();
+  /// Whether seat k shows its rider found (lit).
+  bool seat_lit(size_t k) const;
 
   /// The player side connects: indicators hidden, the shown slots collected into `ais`.
   void StopLoadingImg();
@@ -85,4 +101,11 @@ class Multiplayerpage : public eng::Component {
 
   /// Opponents in a race of the chosen size: 1, 3 or 5 (0 without a chosen size).
   static int opponents_needed();
+
+ private:
+  void light_seats();
+  bool started_ = false;    // on_start has run
+  bool cancelled_ = false;  // left through Cancel; the next showing restarts the search
+  std::vector<bool> lit_;   // per seat, as drawn
+  std::vector<float> pop_;  // per seat, seconds left of its lighting pop
 };

@@ -50,7 +50,18 @@ size_t pick_free(const std::vector<T>& items, const std::set<std::string>& taken
 
 }  // namespace
 
-void OnlinePlayerDetails::on_start() { LoadAllInitially(); }
+void OnlinePlayerDetails::on_start() {
+  started_ = true;
+  LoadAllInitially();
+}
+
+void OnlinePlayerDetails::on_enable() {
+  if (!started_) return;  // the first showing starts in on_start
+  if (!isConnected) return LoadAllInitially();
+  show(loadingImg, false);
+  show(connectingTxt, false);
+  rotate = false;
+}
 
 void OnlinePlayerDetails::on_update() {
   if (!rotate || !loadingImg) return;
@@ -74,6 +85,8 @@ eng::Sequence OnlinePlayerDetails::LoadLoadingImg(float delay) {
   co_await eng::wait(delay);
   show(loadingImg, false);
   rotate = false;
+  // The name takes the connecting text's place at once (the dots may be mid-round).
+  show(connectingTxt, false);
   if (profilePic) show(profilePic->game_object(), true);
   GenerateRandomProfilePics();
   GenerateRandomProfileNames();

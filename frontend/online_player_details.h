@@ -48,6 +48,10 @@ class OnlinePlayerDetails : public eng::Component {
 
   /// LoadAllInitially.
   void on_start() override;
+  /// Shown again after the search was left before this slot connected: it starts
+  /// connecting anew (its sequences ended when it was hidden). A connected slot keeps its
+  /// rider.
+  void on_enable() override;
   /// Turns the spinner while `rotate` is set.
   void on_update() override;
 
@@ -63,6 +67,7 @@ class OnlinePlayerDetails : public eng::Component {
   void GenerateRandomProfileNames();
 
  private:
+  bool started_ = false;  // on_start has run
   /// Appends the names of `text` (one per line, blank lines skipped) that are not read yet.
   void read_names(const std::string& text);
 };

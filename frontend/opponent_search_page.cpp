@@ -15,6 +15,7 @@
 #include "frontend/page_names.h"
 #include "frontend/profile_page.h"
 #include "frontend/search_sounds.h"
+#include "ui/menu_art.h"
 #include "ui/menu_widgets.h"
 #include "ui/rider_portrait.h"
 #include "ui/slots_holder.h"
@@ -88,6 +89,7 @@ void player_card(GameObject* page, Multiplayerpage& search) {
   ui::text_of(search.playerName)->shrink_to_fit = true;
   search.playerConnectingTxt =
       text(c, s(pn::playerConnectingTxt), "", 20, ui::at(Align::bottom, {0, 16}, {210, 24}), kNeon);
+  ui::text_of(search.playerConnectingTxt)->shrink_to_fit = true;
 }
 
 void vs_badge(GameObject* page, Multiplayerpage& search) {
@@ -112,14 +114,15 @@ void opponent_slot(GameObject* row, int k, Multiplayerpage& search) {
   slot.profilePic = ui::image_of(pic);
   pic->set_active(false);
   slot.connectingTxt =
-      text(c, s(pn::connectingTxt), "", 18, ui::at(Align::bottom, {0, 10}, {190, 50}), kDim);
+      text(c, s(pn::connectingTxt), "", 18, ui::at(Align::bottom, {0, 22}, {190, 28}), kDim);
+  ui::text_of(slot.connectingTxt)->shrink_to_fit = true;
   slot.nameTxt =
       text(c, s(pn::nameTxt), "", 24, ui::at(Align::bottom, {0, 20}, {192, 34}), ui::theme().text);
   ui::text_of(slot.nameTxt)->shrink_to_fit = true;
   search.aiIcons.push_back(c);
 }
 
-void seats(GameObject* page) {
+void seats(GameObject* page, Multiplayerpage& search) {
   GameObject* row = ui::make_layout(page, s(pn::seats), ui::at(Align::top, {0, -106}, {420, 40}), 0,
                                     14, {}, Align::center);
   auto& holder = row->add_component<SlotsHolder>();
@@ -128,6 +131,7 @@ void seats(GameObject* page) {
                                        page_icons::seat(k == 0 ? kNeon : Color::hex(0xd8d0f2)));
     seat->set_active(false);
     holder.slot.push_back(seat);
+    search.seats.push_back(seat);
   }
 }
 
@@ -149,7 +153,11 @@ void build(GameObject* page) {
                                     Color::hex(0xff8a1f, 0.07f), eng::ImageShape::circle);
   ui::image_of(glow)->raycast_target = false;
   menu_widgets::page_title(page, s(pn::SearchTitle));
-  seats(page);
+  Multiplayerpage* sp = &search;
+  menu_widgets::round_button(page, s(pn::searchBackBtn), menu_art::back_icon(),
+                             ui::at(Align::top_left, {28, -26}, {80, 80}), ui::ButtonStyle::dark,
+                             [sp] { sp->Cancel(); });
+  seats(page, search);
   player_card(page, search);
   GameObject* popup = ui::make_layout(page, s(pn::popup), ui::centered({1160, 230}, {0, kPopupY}),
                                       0, 16, {}, Align::center);

@@ -119,6 +119,8 @@ inline constexpr std::string_view vsBadge = "vsBadge";
 inline constexpr std::string_view seats = "seats";
 inline constexpr std::string_view seat = "seat";
 inline constexpr std::string_view SearchTitle = "FINDING RIDERS";
+/// Leaves the search for the level page; no race starts.
+inline constexpr std::string_view searchBackBtn = "searchBackBtn";
 
 // --- operations called by name -----------------------------------------------------------------
 inline constexpr std::string_view StopLoadingImg = "StopLoadingImg";
@@ -142,7 +144,7 @@ inline constexpr std::string_view FallbackRiderNames[] = {
 // --- dot texts
 // -------------------------------------------------------------------------------------
 inline constexpr std::string_view PlayerDots[3] = {"CONNECTING.", "CONNECTING..", "CONNECTING..."};
-inline constexpr std::string_view SlotDots[3] = {"CONNECTING\n.", "CONNECTING\n..",
-                                                 "CONNECTING\n..."};
+// A slot's card is wide enough for the word and its dots on one line.
+inline constexpr std::string_view SlotDots[3] = {"CONNECTING.", "CONNECTING..", "CONNECTING..."};
 
 }  // namespace page_names

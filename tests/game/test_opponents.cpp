@@ -1,10 +1,12 @@
 // The opponent search page: slots shown by race size, when the race is asked for, the
-// connecting texts, the names and pictures drawn, and the names the race's riders take.
+// connecting texts, the names and pictures drawn, the names the race's riders take, the seat
+// row and the way back.
 #include <engine/scene.h>
 #include <engine/time.h>
 #include <engine/ui_image.h>
 #include <engine/ui_rect_transform.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -215,6 +217,95 @@ TEST_F(OpponentSearchTest, AnEmptyStoredNameShowsTheSameDefaultEverywhere) {
     if (b->game_object()->tag != "Player") continue;
     EXPECT_EQ(b->name, "You");
   }
+}
+
+// The back button, Escape and a controller's B leave the search for the level page, early in
+// the search or in the second between the last rider found and the race: no race starts. The
+// next Play searches again and goes on to the race.
+TEST_F(OpponentSearchTest, BackLeavesTheSearchForTheLevelPageAndNoRaceStarts) {
+  enum class Way { button, escape, controller_b };
+  const struct {
+    Way way;
+    bool after_all_found;
+  } cases[] = {
+      {Way::button, false}, {Way::button, true}, {Way::escape, true}, {Way::controller_b, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.way) << " " << c.after_all_found);
+    fresh_store();
+    open_search("TwoPlayersButton");
+    if (c.after_all_found) {
+      double connected = 0;
+      run_to_completion(connected);
+      ASSERT_TRUE(page().canStartGame) << "the race is asked for";
+    } else {
+      frames(20);
+    }
+    eng::Input* in = eng::Input::get();
+    switch (c.way) {
+      case Way::button:
+        tap(std::string(page_names::searchBackBtn));
+        break;
+      case Way::escape:
+        in->inject_key("Escape", true);
+        frames(2);
+        in->inject_key("Escape", false);
+        frames(1);
+        break;
+      case Way::controller_b:
+        in->inject_controller_button("b", true);
+        frames(2);
+        in->inject_controller_button("b", false);
+        frames(1);
+        break;
+    }
+    EXPECT_FALSE(active("multiPlayerConnectingPage"));
+    EXPECT_TRUE(active("LevelSelection/playBtn"));
+    run_game(10);
+    EXPECT_EQ(eng::SceneManager::active_name(), "MainMenu");
+    EXPECT_FALSE(active("multiPlayerConnectingPage"));
+
+    // Play again: the search runs anew, its seats light as riders are found, and the race
+    // follows.
+    tap("LevelSelection/playBtn");
+    for (int k = 0; k < 60 && !active("multiPlayerConnectingPage"); ++k) frames(1);
+    ASSERT_TRUE(active("multiPlayerConnectingPage"));
+    shown_at = eng::time().time;
+    frames(2);
+    EXPECT_FALSE(page().seat_lit(0)) << "the player side connects anew";
+    double connected = 0;
+    run_to_completion(connected);
+    ASSERT_TRUE(page().canStartGame);
+    EXPECT_TRUE(page().seat_lit(0));
+    EXPECT_TRUE(page().seat_lit(1));
+    run_game(1.2);
+    EXPECT_EQ(eng::SceneManager::active_name(), menu_names::RaceScene);
+  }
+}
+
+// One seat lights for each rider found, in step with the search: the player's as the player
+// side connects, an opponent's as its slot connects, and never one for a slot still searching.
+TEST_F(OpponentSearchTest, TheSeatRowLightsOneSeatPerRiderFound) {
+  open_search("SixPlayersButton");
+  bool player_was_dark = false;
+  int most_lit = 0;
+  while (!page().canStartGame && eng::time().time < shown_at + 10) {
+    frames(1);
+    if (LevelSelection::_instance)
+      LevelSelection::_instance->cancel_invoke(std::string(menu_names::GoToInGame));
+    ASSERT_EQ(page().seat_lit(0), page().isConnected);
+    player_was_dark = player_was_dark || !page().seat_lit(0);
+    int lit = 0;
+    for (size_t k = 0; k < 5; ++k) {
+      ASSERT_EQ(page().seat_lit(k + 1), slots()[k]->isConnected) << k;
+      lit += page().seat_lit(k + 1) ? 1 : 0;
+      eng::Image* seat = eng::ui::image_of(page().seats[k + 1]);
+      ASSERT_NE(seat, nullptr);
+      EXPECT_EQ(seat->color.a < 1, !slots()[k]->isConnected) << "a waiting seat is drawn dim";
+    }
+    most_lit = std::max(most_lit, lit);
+  }
+  EXPECT_TRUE(player_was_dark);
+  EXPECT_EQ(most_lit, 5);
 }
 
 TEST_F(OpponentSearchTest, MissingOrEmptyNamesAndPicturesFallBackToBuiltInOnes) {
