@@ -107,6 +107,7 @@ void BikeController::ai_step() {
 
   // 5. In the air: steer the pitch by what lies ahead and below.
   if (!rayCastPivote) return;
+  const eng::Physics2D::Asker asker("rider look-ahead");
   const eng::Transform& pivot = rayCastPivote->transform();
   const eng::Vec2 from = pivot.position().xy();
   const eng::Vec2 down = -pivot.up();

@@ -52,6 +52,7 @@ void BikeAutopilot::on_disable() {
 }
 
 void BikeAutopilot::on_update() {
+  const eng::Physics2D::Asker asker("autopilot");
   tap_menus();
   apply(ride());
   // A headless ride on its own ends a little after the finish; a script decides for itself.

@@ -137,6 +137,7 @@ void BikeController::on_fixed_update() {
 }
 
 void BikeController::probe_ground() {
+  const eng::Physics2D::Asker asker("wheel probes");
   const float r = wheelradius + 0.01f;
   const eng::Vec2 up = transform().up();
   rayHit_front = eng::Physics2D::raycast(frontwheel->position() - up * r, -up, r, probe_layers());

@@ -243,6 +243,7 @@ void BikeController::crash_watch() {
 }
 
 bool BikeController::crash_detected() {
+  const eng::Physics2D::Asker asker("crash test");
   const eng::Transform& t = transform();
   auto world = [&](eng::Vec2 local) { return t.transform_point({local, 0}).xy(); };
   const auto* own = game_object()->get_component<eng::Collider2D>();
@@ -475,6 +476,7 @@ void BikeController::catch_rider() {
 // level and at rest, with the wheels back under it.
 void BikeController::put_back_level(eng::Vec3 where) {
   if (!body_) return;
+  const eng::Physics2D::Asker asker("reset");
   float y = where.y;
   for (eng::WheelJoint2D* joint : game_object()->get_components<eng::WheelJoint2D>()) {
     eng::Rigidbody2D* wheel = joint->connected_body();

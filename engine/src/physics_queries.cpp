@@ -99,7 +99,7 @@ std::vector<Collider2D*> overlap(Vec2 center, float radius, uint32_t mask, bool 
       radius <= 0)
     return {};
   w->sync(true);
-  if (recorded) recorded->push_back({false, center, center, radius});
+  if (recorded) recorded->push_back({false, center, center, radius, Physics2D::current_asker()});
   CircleOverlap cb(center, radius, mask, triggers, first_only);
   w->b2_world().QueryAABB(&cb, cb.box());
   return std::move(cb.found);
@@ -129,7 +129,7 @@ RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, uin
   w->sync(true);
   ClosestRay cb(layer_mask, hit_triggers);
   const Vec2 start = origin - dir * kRayLeadIn;
-  if (recorded) recorded->push_back({true, start, origin + dir * length, 0});
+  if (recorded) recorded->push_back({true, start, origin + dir * length, 0, current_asker()});
   w->b2_world().RayCast(&cb, to_b2(start), to_b2(origin + dir * length));
   if (!cb.hit) return out;
   out.collider = collider_of(cb.hit);

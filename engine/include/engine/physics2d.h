@@ -36,20 +36,37 @@ class Physics2D {
                                                      uint32_t layer_mask = kAllLayers,
                                                      bool hit_triggers = false);
 
-  /// A question asked of the world: a ray from `a` to `b`, or a circle at `a` of `radius`.
+  /// A question asked of the world: a ray from `a` to `b`, or a circle at `a` of `radius`,
+  /// and who asked (the innermost Asker alive then, or "").
   struct Query {
     bool ray = true;
     Vec2 a, b;
     float radius = 0;
+    const char* asker = "";
   };
   /// For measurements: while set, every ray cast and circle overlap that reaches the world is
   /// appended to `log` (nullptr stops it). Costs nothing when unset.
   static void record_queries(std::vector<Query>* log);
+  /// Names the queries asked while it lives (for the recorded log; `name` must outlive it).
+  class Asker {
+   public:
+    explicit Asker(const char* name) : outer_(current_asker_) { current_asker_ = name; }
+    ~Asker() { current_asker_ = outer_; }
+    Asker(const Asker&) = delete;
+    Asker& operator=(const Asker&) = delete;
+
+   private:
+    const char* outer_;
+  };
+  static const char* current_asker() { return current_asker_; }
 
   /// Makes two colliders pass through each other (triggers included), or touch again.
   /// Lasts until either is destroyed.
   static void ignore_collision(Collider2D* a, Collider2D* b, bool ignore = true);
   static bool get_ignore_collision(const Collider2D* a, const Collider2D* b);
+
+ private:
+  static inline const char* current_asker_ = "";
 };
 
 }  // namespace eng
