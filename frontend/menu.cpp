@@ -28,6 +28,7 @@
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
 #include "state/race_choice.h"
+#include "ui/menu_widgets.h"
 
 namespace {
 
@@ -238,7 +239,10 @@ void Menu::CheckForSound() {
 void Menu::set_sound_picture(bool on) {
   eng::GameObject* icon = SoundToggleButton ? SoundToggleButton->child("Icon") : nullptr;
   eng::Image* img = eng::ui::image_of(icon ? icon : SoundToggleButton);
-  if (img) img->sprite = on ? SoundOn_Sprite : SoundOff_Sprite;
+  if (!img) return;
+  // The settings screen's switch is drawn the same way (menu_widgets::show_sound_switch).
+  if (icon) menu_widgets::show_sound_switch(SoundToggleButton, on);
+  img->sprite = on ? SoundOn_Sprite : SoundOff_Sprite;
 }
 
 void Menu::RateUs() {

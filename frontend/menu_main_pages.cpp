@@ -127,9 +127,9 @@ void build_main_menu_page(GameObject* canvas, Menu& menu) {
       page, "CoinCounter", s(mn::totalCoinsText), ui::at(Align::top_right, {-120, -30}, {230, 58}));
   menu.SoundOn_Sprite = menu_art::speaker_on_icon();
   menu.SoundOff_Sprite = menu_art::speaker_off_icon();
-  menu.SoundToggleButton = menu_widgets::round_button(
-      page, s(mn::SoundToggleButton), menu.SoundOn_Sprite,
-      ui::at(Align::top_right, {-26, -24}, {72, 72}), ButtonStyle::dark, [m] { m->ToggleSound(); });
+  menu.SoundToggleButton = menu_widgets::sound_switch(
+      page, s(mn::SoundToggleButton), ui::at(Align::top_right, {-26, -24}, {72, 72}),
+      [m] { m->ToggleSound(); });
   // Play, big and in the middle.
   GameObject* play = menu_widgets::big_button(
       page, s(mn::PlayButton), "PLAY", menu_art::play_icon(),

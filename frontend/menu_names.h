@@ -94,6 +94,9 @@ inline constexpr std::string_view soundText = "soundText";
 inline constexpr std::string_view musicText = "musicText";
 inline constexpr std::string_view coinsText = "coinsText";
 inline constexpr std::string_view soundBtn = "soundBtn";
+inline constexpr std::string_view soundLabel = "soundLabel";
+inline constexpr std::string_view SoundOnLabel = "SOUND ON";
+inline constexpr std::string_view SoundOffLabel = "SOUND OFF";
 inline constexpr std::string_view SettingsBackButton = "SettingsBackButton";
 
 // --- Loading indicator (ui/ui_names.h) ---------------------------------------------------

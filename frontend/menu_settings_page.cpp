@@ -92,12 +92,14 @@ void build_settings_page(GameObject* canvas, Menu& menu) {
   SettingsQZR* qp = &qzr;
   qzr.soundOn = menu_art::speaker_on_icon();
   qzr.soundOff = menu_art::speaker_off_icon();
-  qzr.soundBtn = menu_widgets::round_button(card, s(mn::soundBtn), qzr.soundOn,
+  // The same switch, drawn the same way, as the main menu's speaker (both show "SoundStatus").
+  qzr.soundBtn = menu_widgets::sound_switch(card, s(mn::soundBtn),
                                             ui::at(Align::center, {-250, -110}, {86, 86}),
-                                            ButtonStyle::secondary, [qp] { qp->CheckSound(); });
-  ui::make_text(card, "SoundButtonLabel", "SOUND ON / OFF", 26,
-                ui::at(Align::center, {-80, -110}, {220, 40}), ui::theme().text_dim, Align::left,
-                true);
+                                            [qp] { qp->CheckSound(); });
+  qzr.soundLabel = ui::make_text(card, s(mn::soundLabel), s(mn::SoundOnLabel), 26,
+                                 ui::at(Align::center, {-80, -110}, {220, 40}),
+                                 ui::theme().text_dim, Align::left, true);
+  qzr.soundRowIcon = card->child("SOUNDIcon");
   qzr.coinsText = menu_widgets::coin_counter(card, "SettingsCoins", s(mn::coinsText),
                                              ui::at(Align::center, {220, -110}, {230, 58}));
   menu_widgets::big_button(card, s(mn::SettingsBackButton), "BACK", menu_art::back_icon(),

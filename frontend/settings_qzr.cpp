@@ -6,14 +6,19 @@
 #include <string>
 
 #include "audio/master_volume.h"
+#include "frontend/menu_names.h"
 #include "state/pref_keys.h"
+#include "ui/menu_widgets.h"
 
 void SettingsQZR::on_start() {
   _instance = this;
   show_status();
 }
 
-void SettingsQZR::on_enable() { UpdateCoinText(); }
+void SettingsQZR::on_enable() {
+  UpdateCoinText();
+  show_status();
+}
 
 void SettingsQZR::CheckSound() {
   if (master_volume::toggle()) show_status();
@@ -22,7 +27,11 @@ void SettingsQZR::CheckSound() {
 void SettingsQZR::show_status() {
   // The main menu's toggle and this button are one switch: both read and write "SoundStatus".
   const bool on = !master_volume::muted();
+  menu_widgets::show_sound_switch(soundBtn, on);
   set_picture(on ? soundOn : soundOff);
+  eng::ui::set_text(soundLabel,
+                    std::string(on ? menu_names::SoundOnLabel : menu_names::SoundOffLabel));
+  if (eng::Image* icon = eng::ui::image_of(soundRowIcon)) icon->sprite = on ? soundOn : soundOff;
   soundValue = on ? 0 : 1;
 }
 

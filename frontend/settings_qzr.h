@@ -17,12 +17,17 @@ class SettingsQZR : public eng::Component {
   eng::GameObject* soundBtn = nullptr;
   eng::Sprite soundOn;
   eng::Sprite soundOff;
+  /// The switch's caption ("SOUND ON" / "SOUND OFF") and the sound slider's speaker, which
+  /// follow it (optional).
+  eng::GameObject* soundLabel = nullptr;
+  eng::GameObject* soundRowIcon = nullptr;
   /// What the next press selects: 1 on, 0 off.
   int soundValue = 1;
 
   /// Registers, then shows the stored sound state (it changes nothing).
   void on_start() override;
-  /// Shows the coin balance.
+  /// Shows the coin balance and the stored sound state: the main menu's switch may have
+  /// flipped it since the panel was last open.
   void on_enable() override;
 
   /// Bound to the sound button: flips "SoundStatus" like the main menu's toggle (on → off

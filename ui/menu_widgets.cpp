@@ -48,6 +48,26 @@ GameObject* round_button(GameObject* parent, const std::string& name, eng::Sprit
   return b;
 }
 
+GameObject* sound_switch(GameObject* parent, const std::string& name, const ui::Box& box,
+                         std::function<void()> on_click) {
+  GameObject* b = round_button(parent, name, menu_art::speaker_on_icon(), box,
+                               ui::ButtonStyle::dark, std::move(on_click));
+  show_sound_switch(b, true);
+  return b;
+}
+
+void show_sound_switch(GameObject* button, bool on) {
+  eng::Image* face = ui::image_of(button);
+  if (!face) return;
+  if (eng::Image* icon = ui::image_of(button->child("Icon")))
+    icon->sprite = on ? menu_art::speaker_on_icon() : menu_art::speaker_off_icon();
+  const Color base = on ? ui::theme().button_color(ui::ButtonStyle::dark) : Color::hex(0x6b2233);
+  face->color = ui::shade(base, 0.08f);
+  face->gradient_bottom = ui::shade(base, -0.1f);
+  face->border_width = on ? 0.0f : 3.0f;
+  face->border_color = Color::hex(0xff5a5f);
+}
+
 GameObject* page_title(GameObject* page, const std::string& text) {
   GameObject* band = ui::make_panel(page, "TitleBand", ui::at(Align::top, {0, -22}, {560, 78}),
                                     Color::hex(0x1a1030, 0.82f), 39, true);

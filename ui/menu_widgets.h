@@ -17,6 +17,13 @@ eng::GameObject* big_button(eng::GameObject* parent, const std::string& name,
 eng::GameObject* round_button(eng::GameObject* parent, const std::string& name, eng::Sprite icon,
                               const eng::ui::Box& box, eng::ui::ButtonStyle style,
                               std::function<void()> on_click, const std::string& caption = "");
+/// The sound switch: a round dark button with the speaker. The main menu and the settings
+/// screen each have one; both are drawn by show_sound_switch, so they always look alike.
+eng::GameObject* sound_switch(eng::GameObject* parent, const std::string& name,
+                              const eng::ui::Box& box, std::function<void()> on_click);
+/// Shows the sound switch `button` on (speaker, dark face) or off (crossed speaker, a red
+/// face and ring).
+void show_sound_switch(eng::GameObject* button, bool on);
 /// A page title banner along the top of `page`.
 eng::GameObject* page_title(eng::GameObject* page, const std::string& text);
 /// A dialog card with a title strip; returns the card.

@@ -4,6 +4,7 @@
 #include <engine/ui_rect_transform.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "audio/sound_manager.h"
@@ -164,6 +165,47 @@ TEST_F(SettingsTest, SoundButtonIsTheMenuToggleAndOpeningItChangesNothing) {
     EXPECT_FLOAT_EQ(eng::AudioListener::volume, c.on_open);
     EXPECT_EQ(picture("soundBtn"), c.picture);
   }
+}
+
+// The main menu's speaker and the settings screen's switch look alike whichever flipped the
+// switch last: the same picture and the same face, at once on the other screen (the settings
+// panel already opened once on this visit of the menu) and after the game starts again.
+TEST_F(SettingsTest, MenuSpeakerAndSettingsSwitchShowTheSameStateWhicheverFlippedIt) {
+  struct Look {
+    std::string picture;
+    eng::Color face;
+    float ring;
+  };
+  auto look = [](const char* button) {
+    eng::Image* face = eng::ui::image_of(object(button));
+    return Look{eng::ui::image_of(object(button)->child("Icon"))->sprite.name, face->color,
+                face->border_width};
+  };
+  auto expect_alike = [&](bool on) {
+    const Look menu = look("SoundToggleButton"), panel = look("soundBtn");
+    EXPECT_EQ(menu.picture, on ? "speaker_on" : "speaker_off");
+    EXPECT_EQ(panel.picture, menu.picture);
+    EXPECT_EQ(panel.face.r, menu.face.r);
+    EXPECT_EQ(panel.face.g, menu.face.g);
+    EXPECT_EQ(panel.face.b, menu.face.b);
+    EXPECT_EQ(panel.ring, menu.ring);
+    EXPECT_EQ(text("soundLabel"), on ? "SOUND ON" : "SOUND OFF");
+  };
+  open_settings();
+  expect_alike(true);
+  tap("SettingsBackButton");
+
+  tap("SoundToggleButton");  // off on the main menu
+  EXPECT_EQ(SoundStatus.get(), 1);
+  tap("SettingsButton");
+  expect_alike(false);
+  tap("soundBtn");  // on in the settings
+  tap("SettingsBackButton");
+  expect_alike(true);
+  tap("SoundToggleButton");  // off again, and the game starts anew
+  open_settings();
+  expect_alike(false);
+  EXPECT_FLOAT_EQ(eng::AudioListener::volume, 0);
 }
 
 TEST_F(SettingsTest, SettingsShowsTheCoinBalanceAndBackReturnsToTheMenu) {
