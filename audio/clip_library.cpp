@@ -24,6 +24,10 @@ constexpr float bars(int n, float bpm) { return static_cast<float>(n) * 240.0f /
 struct Entry {
   ClipInfo info;
   Maker make;
+  // An effect's or a loop's format, known before it is made (0 for a song, which says its
+  // own): the library's test checks each against the made clip.
+  int channels = 0;
+  size_t frames = 0;
 };
 
 makers::ClipPtr shout0() { return makers::stunt_shout(0); }
@@ -52,34 +56,34 @@ const std::vector<Entry>& entries() {
       {{card_music, "card music", music, bars(12, 112), bars(12, 112)}, m::card_music},
       {{lottery_music, "lottery music", music, bars(12, 126), bars(12, 126)}, m::lottery_music},
       {{race_ambience, "race ambience", music, 24.0f, 24.0f}, m::race_ambience},
-      {{button_click, "button click", effect, 0.05f, 0.15f}, m::button_click},
-      {{back_click, "back click", effect, 0.05f, 0.2f}, m::back_click},
-      {{home_button, "home button", effect, 0.3f, 0.8f}, m::home_button},
-      {{next_button, "next button", effect, 0.3f, 0.8f}, m::next_button},
-      {{restart_button, "restart button", effect, 0.2f, 0.5f}, m::restart_button},
-      {{resume_button, "resume button", effect, 0.2f, 0.6f}, m::resume_button},
-      {{card_spinning, "card spinning", effect, 1.2f, 2.0f}, m::card_spinning},
-      {{card_open, "card open", effect, 0.6f, 1.8f}, m::card_open},
-      {{card_flip, "card flip", effect, 0.3f, 0.7f}, m::card_flip},
-      {{tap_on_cards, "tap on cards", effect, 0.4f, 1.2f}, m::tap_on_cards},
-      {{card_spin, "card spin", effect, 0.9f, 1.5f}, m::card_spin},
-      {{get_coin, "get coin", effect, 0.7f, 1.5f}, m::get_coin},
-      {{coin_collect, "coin collect", effect, 0.2f, 0.5f}, m::coin_collect},
-      {{coin_count, "coin count", loop, 0.3f, 0.6f}, m::coin_count},
-      {{selected_bike, "selected bike", effect, 1.0f, 2.0f}, m::selected_bike},
-      {{bike_up, "bike up", effect, 0.2f, 0.5f}, m::bike_up},
-      {{bike_down, "bike down", effect, 0.2f, 0.6f}, m::bike_down},
-      {{bike_in_air, "bike in air", effect, 0.6f, 1.2f}, m::bike_in_air},
-      {{engine_note, "engine note", loop, 0.8f, 1.2f}, m::engine_note},
-      {{player_connected, "player connected", effect, 0.3f, 0.9f}, m::player_connected},
-      {{bike_blast, "bike blast", effect, 1.2f, 2.5f}, m::bike_blast},
-      {{wooden_box, "wooden box", effect, 0.4f, 1.0f}, m::wooden_box},
-      {{stunt_0, "stunt hup", effect, 0.15f, 0.5f}, shout0},
-      {{stunt_1, "stunt yeah", effect, 0.4f, 1.0f}, shout1},
-      {{stunt_2, "stunt woo-hoo", effect, 0.6f, 1.2f}, shout2},
-      {{stunt_3, "stunt hey", effect, 0.3f, 0.8f}, shout3},
-      {{stunt_4, "stunt whoa", effect, 0.5f, 1.0f}, shout4},
-      {{stunt_5, "stunt yahoo", effect, 0.6f, 1.2f}, shout5},
+      {{button_click, "button click", effect, 0.05f, 0.15f}, m::button_click, 1, 3528},
+      {{back_click, "back click", effect, 0.05f, 0.2f}, m::back_click, 1, 4851},
+      {{home_button, "home button", effect, 0.3f, 0.8f}, m::home_button, 1, 24696},
+      {{next_button, "next button", effect, 0.3f, 0.8f}, m::next_button, 1, 25137},
+      {{restart_button, "restart button", effect, 0.2f, 0.5f}, m::restart_button, 1, 12789},
+      {{resume_button, "resume button", effect, 0.2f, 0.6f}, m::resume_button, 1, 18963},
+      {{card_spinning, "card spinning", effect, 1.2f, 2.0f}, m::card_spinning, 2, 70560},
+      {{card_open, "card open", effect, 0.6f, 1.8f}, m::card_open, 2, 74088},
+      {{card_flip, "card flip", effect, 0.3f, 0.7f}, m::card_flip, 1, 22050},
+      {{tap_on_cards, "tap on cards", effect, 0.4f, 1.2f}, m::tap_on_cards, 1, 48510},
+      {{card_spin, "card spin", effect, 0.9f, 1.5f}, m::card_spin, 1, 52920},
+      {{get_coin, "get coin", effect, 0.7f, 1.5f}, m::get_coin, 2, 44541},
+      {{coin_collect, "coin collect", effect, 0.2f, 0.5f}, m::coin_collect, 1, 13671},
+      {{coin_count, "coin count", loop, 0.3f, 0.6f}, m::coin_count, 1, 21168},
+      {{selected_bike, "selected bike", effect, 1.0f, 2.0f}, m::selected_bike, 1, 66150},
+      {{bike_up, "bike up", effect, 0.2f, 0.5f}, m::bike_up, 1, 15435},
+      {{bike_down, "bike down", effect, 0.2f, 0.6f}, m::bike_down, 1, 15435},
+      {{bike_in_air, "bike in air", effect, 0.6f, 1.2f}, m::bike_in_air, 1, 39690},
+      {{engine_note, "engine note", loop, 0.8f, 1.2f}, m::engine_note, 1, 44100},
+      {{player_connected, "player connected", effect, 0.3f, 0.9f}, m::player_connected, 1, 26460},
+      {{bike_blast, "bike blast", effect, 1.2f, 2.5f}, m::bike_blast, 2, 79380},
+      {{wooden_box, "wooden box", effect, 0.4f, 1.0f}, m::wooden_box, 1, 30870},
+      {{stunt_0, "stunt hup", effect, 0.15f, 0.5f}, shout0, 1, 9702},
+      {{stunt_1, "stunt yeah", effect, 0.4f, 1.0f}, shout1, 1, 26460},
+      {{stunt_2, "stunt woo-hoo", effect, 0.6f, 1.2f}, shout2, 1, 39249},
+      {{stunt_3, "stunt hey", effect, 0.3f, 0.8f}, shout3, 1, 19845},
+      {{stunt_4, "stunt whoa", effect, 0.5f, 1.0f}, shout4, 1, 30870},
+      {{stunt_5, "stunt yahoo", effect, 0.6f, 1.2f}, shout5, 1, 37485},
   };
   return table;
 }
@@ -113,12 +117,14 @@ void make(size_t i) {
   Slot& slot = slots()[i];
   std::call_once(slot.once, [&] {
     const Entry& e = entries()[i];
-    // A song knows its length before it is rendered; an effect is made whole the first time
-    // something asks about it (a run without a sound device plays few of them).
+    // A song knows its length before it is rendered; an effect's is in the table, so its
+    // samples are made only when something reads them (a run without a sound device times
+    // the effects it plays by their length and never makes one).
     if (e.info.use == ClipUse::music)
       slot.clip = e.make();
     else
-      slot.clip = std::make_shared<eng::AudioClip>(e.info.name, e.make);
+      slot.clip = std::make_shared<eng::AudioClip>(e.info.name, e.channels, e.frames,
+                                                   [make = e.make] { return make()->samples(); });
     if (!cache_folder().empty() && !slot.clip->rendered())
       slot.clip->set_cache(cache_folder(), std::string(DIRTLINE_SYNTH_HASH) + " " + e.info.name);
     ++made_count;

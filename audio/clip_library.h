@@ -83,9 +83,10 @@ struct ClipInfo {
 
 /// Every clip with its promises, in ClipId order.
 const std::vector<ClipInfo>& clip_catalogue();
-/// The clip, made on the first request and shared afterwards. An effect is made at once (a
-/// few milliseconds); a song's samples (about a tenth of a second each) are made when they
-/// are first read, so a run without a sound device never makes them.
+/// The clip, made on the first request and shared afterwards. Its channels, rate and length
+/// are known at once; its samples (a few milliseconds for an effect, about a tenth of a
+/// second for a song) are made when they are first read, so a run without a sound device
+/// makes none of them.
 std::shared_ptr<eng::AudioClip> clip(ClipId id);
 /// Makes every clip and its samples not made yet, spread over the machine's cores; returns
 /// when all are made (tests and measurements; the game makes them in the background).

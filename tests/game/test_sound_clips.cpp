@@ -1,5 +1,6 @@
-// Every clip the game synthesizes: it sounds, it stays below full scale, it has its length,
-// music runs at least 20 s before it repeats and short loops join without a click.
+// Every clip the game synthesizes: it sounds, it stays below full scale, it has its length
+// (known before it is made), music runs at least 20 s before it repeats and short loops join
+// without a click.
 #include <gtest/gtest.h>
 
 #include <engine/synth.h>
@@ -68,6 +69,26 @@ TEST(SoundSongs, WaitUntilReadAndComeOutAsLongAsTheySaid) {
     c->render();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(c->samples().size(), frames * 2);
+  }
+}
+
+// The same for the effects and the short loops: the format the library gives before a clip is
+// made is the one its maker makes (a run without a sound device times the effects it plays by
+// it and never makes them).
+TEST(SoundEffects, SayTheFormatTheirMakerMakes) {
+  for (const audio::ClipInfo& info : audio::clip_catalogue()) {
+    if (info.use == audio::ClipUse::music) continue;
+    SCOPED_TRACE(info.name);
+    const auto shared = audio::clip(info.id);
+    EXPECT_TRUE(shared->format_known());
+    const auto made = audio::synthesize(info.id);
+    ASSERT_TRUE(made->rendered());
+    EXPECT_EQ(shared->channels(), made->channels());
+    EXPECT_EQ(shared->frames(), made->frames());
+    EXPECT_EQ(shared->sample_rate(), made->sample_rate());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(shared->pcm(), made->pcm());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "made as long as it said";
   }
 }
 

@@ -127,6 +127,21 @@ TEST_F(SoundPlayerTest, EachEffectOperationPlaysItsClipOverTheOthers) {
   EXPECT_TRUE(music().is_playing());
 }
 
+// Without a sound device (these tests have none) an effect lasts as long as its clip says and
+// its samples are never made: nobody hears them.
+TEST_F(SoundPlayerTest, WithoutASoundDeviceAnEffectEndsOnTimeAndIsNeverMade) {
+  const Clip blast = player->bikeBlast;
+  ASSERT_NE(blast, nullptr);
+  const bool made_before = blast->rendered();  // another test of this process may have read it
+  player->Bike_Blast();
+  EXPECT_EQ(fx().one_shots_playing(), 1);
+  run_real(blast->length() - 0.05);
+  EXPECT_EQ(fx().one_shots_playing(), 1);
+  run_real(0.1);
+  EXPECT_EQ(fx().one_shots_playing(), 0);
+  EXPECT_EQ(blast->rendered(), made_before);
+}
+
 TEST_F(SoundPlayerTest, StuntShoutsAreDrawnFromOneToFiveAndNeverZero) {
   // Element 0 is empty, so a draw of it would play nothing; shout k lasts k tenths of a second,
   // so the number still sounding after each tenth tells how often each was drawn.
