@@ -151,7 +151,8 @@ eng::Sprite backdrop() {
   return icon(
       "backdrop",
       [](DrawList& dl, Rect px, Color tint) {
-        const float t = static_cast<float>(eng::time().unscaled_time);
+        // The idle-decoration clock: the clouds and the rider hold still on a menu left alone.
+        const float t = static_cast<float>(eng::time().ambient_time);
         sky(dl, px, tint);
         clouds(dl, px, tint, t);
         terrain(dl, px, 24, tinted(Color::hex(0x452a5c), tint), [](float u) {

@@ -1,8 +1,11 @@
 #pragma once
 // PingPong: a button that pulses forever. `startAfter` game seconds after its first frame (a
 // timed call of "TweenButton", so it follows the time scale) it starts growing by the factors
-// (X, Y) and shrinking back, each leg `time` seconds.
+// (X, Y) and shrinking back, each leg `time` seconds. On a calm screen (nobody has touched
+// the window for a while) the pulse rests at the button's own size, so a menu left alone
+// stops redrawing; the next touch starts it again.
 #include <engine/component.h>
+#include <engine/math.h>
 #include <engine/tween.h>
 
 class PingPong : public eng::Component {
@@ -18,4 +21,10 @@ class PingPong : public eng::Component {
 
   void on_create() override;
   void on_start() override;
+  void on_update() override;
+
+ private:
+  eng::TweenId pulse_{};
+  eng::Vec3 rest_{1, 1, 1};  // the scale the pulse started from
+  bool resting_ = false;     // held at rest by a calm screen (not ended by anyone else)
 };

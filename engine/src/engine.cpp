@@ -115,6 +115,7 @@ void Engine::frame(float real_dt) {
   t.delta_time = frame_dt;
   t.time += frame_dt;
   t.unscaled_time += real_dt;
+  if (!calm()) t.ambient_time += real_dt;
 
   world.run_starts();
   world.run_update();
@@ -152,13 +153,17 @@ double Engine::frame_period() const {
     if (!window || !r->vsynced()) period = 1.0 / (hz > 0 ? hz : 60);
   }
   // A screen that stands still, or that nobody has touched for a while and where nothing
-  // physical moves (a menu with drifting clouds), is drawn at the still-screen rate.
-  const PhysicsWorld* physics = PhysicsWorld::get();
-  const bool calm =
-      window && r->idle_seconds() >= kCalmAfterSeconds && physics && !physics->moving();
-  if (options_.frame_cap != 0 && window && (r->still() || calm) && options_.still_fps > 0)
+  // physical moves, is drawn at the still-screen rate.
+  if (options_.frame_cap != 0 && window && (r->still() || calm()) && options_.still_fps > 0)
     period = std::max(period, 1.0 / options_.still_fps);
   return period;
+}
+
+bool Engine::calm() const {
+  const Renderer* r = Renderer::get();
+  if (!r || !r->window() || r->idle_seconds() < kCalmAfterSeconds) return false;
+  const PhysicsWorld* physics = PhysicsWorld::get();
+  return physics && !physics->moving();
 }
 
 namespace {

@@ -101,6 +101,10 @@ class Engine {
   /// The frame period run() paces a windowed frame to, in seconds (0: none). Follows the
   /// frame cap, the display's refresh and, on a still or idle screen, still_fps.
   double frame_period() const;
+  /// True on a calm screen: a window nobody has touched for a couple of seconds, with no
+  /// physical body moving. Idle decorations hold still then (Time::ambient_time), so a menu
+  /// left alone stops redrawing.
+  bool calm() const;
 
   /// While set, run() takes each frame's real time from it instead of the clock (a replay
   /// feeds the frame times it recorded); it is given the measured time. A windowed frame's
