@@ -41,16 +41,18 @@ struct Painter {
   const BikeFrame& f;
   eng::DrawList& list;
   float sx;  // lengthwise stretch for the bike's wheel base
+  const std::function<eng::Color(eng::Color)>& recolour;
 
+  eng::Color paint(eng::Color c) const { return recolour ? recolour(c) : c; }
   eng::Vec3 at(float x, float y, float dz) const { return f.world({x * sx, y}, dz); }
   void poly(std::initializer_list<eng::Vec2> pts, eng::Color c, float dz) const {
     std::vector<eng::Vec3> w;
     w.reserve(pts.size());
     for (eng::Vec2 p : pts) w.push_back(at(p.x, p.y, dz));
-    list.polygon(w, c);
+    list.polygon(w, paint(c));
   }
   void tube(eng::Vec2 a, eng::Vec2 b, float width, eng::Color c, float dz) const {
-    list.line(at(a.x, a.y, dz), at(b.x, b.y, dz), width, c);
+    list.line(at(a.x, a.y, dz), at(b.x, b.y, dz), width, paint(c));
   }
 };
 }  // namespace
@@ -58,7 +60,7 @@ struct Painter {
 void BikeDrawing::draw(eng::DrawList& list) {
   if (!chassis) return;
   const BikeFrame f = BikeFrame::of(chassis, anim);
-  const Painter p{f, list, half_base / 0.7f};
+  const Painter p{f, list, half_base / 0.7f, recolour};
 
   const Model md = model_of(model);
   // Far-side parts first (deeper), then the frame, engine and near-side panels.
@@ -163,7 +165,8 @@ void BikeDrawing::draw(eng::DrawList& list) {
          0.04f);
   p.poly({{0.34f, 0.44f}, {0.5f, 0.42f}, {0.52f, 0.2f}, {0.4f, 0.18f}}, trim, -0.05f);
   const eng::Vec3 plate = p.at(0.45f, 0.31f, -0.055f);
-  list.text(plate, std::to_string(number), 0.16f, shade(body, 0.6f), eng::TextAlign::center, true);
+  list.text(plate, std::to_string(number), 0.16f, p.paint(shade(body, 0.6f)),
+            eng::TextAlign::center, true);
 
   // Handlebar with grip.
   p.tube({0.36f, 0.3f}, {0.38f, 0.5f}, 0.045f, kFrame, 0.0f);

@@ -5,6 +5,8 @@
 #include <engine/math.h>
 #include <engine/render.h>
 
+#include <functional>
+
 namespace eng {
 class GameObject;
 }
@@ -24,6 +26,8 @@ class BikeDrawing : public eng::Drawable {
   /// four-stroke's header and can, a straight, upswept or long tail, a round, angular or long
   /// tank, and a tube or trellis frame — as the garage shows it.
   int model = 0;
+  /// When set, every colour of the drawing goes through it (the race's ghost bike).
+  std::function<eng::Color(eng::Color)> recolour;
 
   void draw(eng::DrawList& list) override;
 };

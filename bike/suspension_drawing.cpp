@@ -40,7 +40,7 @@ void SuspensionDrawing::draw(eng::DrawList& list) {
     for (int i = 1; i <= kCoils * 2; ++i) {
       const float u = 0.12f + 0.8f * static_cast<float>(i) / (kCoils * 2);
       const eng::Vec3 p = shock_low + along * u + (i % 2 ? side : side * -1.0f);
-      list.line(prev, p, 0.03f, eng::Color::hex(0xe0a02a));
+      list.line(prev, p, 0.03f, spring);
       prev = p;
     }
   }

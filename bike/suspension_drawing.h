@@ -22,6 +22,7 @@ class SuspensionDrawing : public eng::Drawable {
   eng::GameObject* rear_wheel = nullptr;
   eng::Color tube = eng::Color::hex(0xb8bcc4);
   eng::Color slider = eng::Color::hex(0x2b2d31);
+  eng::Color spring = eng::Color::hex(0xe0a02a);  ///< the rear shock's coils
 
   void draw(eng::DrawList& list) override;
 };

@@ -9,6 +9,7 @@
 
 #include "frontend/controls_page.h"
 #include "frontend/display_settings.h"
+#include "frontend/ghost_setting.h"
 #include "frontend/menu.h"
 #include "frontend/menu_names.h"
 #include "frontend/menu_page_builders.h"
@@ -114,6 +115,12 @@ void build_settings_page(GameObject* canvas, Menu& menu) {
   display.vsyncBtn = ui::make_button(card, "VsyncButton", "VSYNC: ON",
                                      ui::at(Align::center, {170, 172}, {320, 46}),
                                      ButtonStyle::secondary, [dp] { dp->ToggleVsync(); });
+  // The ghost of the best run in races, beside the back button.
+  auto& ghost = page->add_component<GhostSetting>();
+  GhostSetting* gp = &ghost;
+  ghost.ghostBtn = ui::make_button(card, "GhostButton", GhostSetting::label(true),
+                                   ui::at(Align::bottom_right, {-20, -44}, {230, 84}),
+                                   ButtonStyle::secondary, [gp] { gp->ToggleGhost(); });
   // The Controls page (keys for every riding action) sits over the settings.
   ControlsPage* controls = ControlsPage::build(canvas);
   menu_widgets::big_button(card, "ControlsButton", "CONTROLS", menu_art::gear_icon(),

@@ -103,6 +103,7 @@ void GameManager::on_create() {
   if (const ReplayFile* replay = RaceRecorder::chosen_replay())
     PlayVs = replay->racers >= 6   ? playVs::sixPlayers
              : replay->racers >= 4 ? playVs::fourPlayers
+             : replay->racers == 1 ? playVs::onePlayer
                                    : playVs::twoPlayers;
 
   if (playBg) {

@@ -30,6 +30,7 @@
 #include "bike/bike_names.h"
 #include "bike/keyboard_touch_driver.h"
 #include "race/game_manager.h"
+#include "race/race_ghost.h"
 #include "race/race_keys.h"
 #include "race/race_manager.h"
 #include "race/race_report.h"
@@ -281,6 +282,7 @@ uint32_t RaceRecorder::position_checksum() const {
 
 void RaceRecorder::on_fixed_update() {
   if (!recording_ && !replay_) return;
+  if (recording_) record_ghost_pose();
   ++steps_;
   if (steps_ % kStepsPerChecksum != 0) return;
   const uint32_t sum = position_checksum();
@@ -295,6 +297,16 @@ void RaceRecorder::on_fixed_update() {
     eng::debug_log("replay: the race diverged from the file at second " +
                    std::to_string(*diverged_second_));
   }
+}
+
+// The ghost track: where the player's bike is every few steps from the race's start (before
+// this step moves it) until it crosses the line.
+void RaceRecorder::record_ghost_pose() {
+  const RaceManager* race = RaceManager::_instance ? RaceManager::_instance.get() : nullptr;
+  const BikeController* bike = player();
+  if (!race || !race->isRaceStarted || !bike) return;
+  if (race_steps_++ % run_.ghost_steps == 0 && !bike->reachedFinish)
+    run_.ghost.push_back(RaceGhost::pose_of(*bike));
 }
 
 void RaceRecorder::on_update() {
@@ -314,6 +326,7 @@ void RaceRecorder::record_frame() {
     run_.level = gm->levelNumber;
     run_.racers = gm->PlayVs == GameManager::playVs::sixPlayers    ? 6
                   : gm->PlayVs == GameManager::playVs::fourPlayers ? 4
+                  : gm->PlayVs == GameManager::playVs::onePlayer   ? 1
                                                                    : 2;
     const auto& bikes = gm->playerBikes;
     const auto it = std::find(bikes.begin(), bikes.end(), bike->game_object());

@@ -3,7 +3,9 @@
 //
 // Recording: each frame of the race scene the touches the game sees (the keyboard and a
 // controller hold the touch buttons as touches, so they are in it) and the crash skips; every
-// 50 physics steps (a second of game time) a checksum of the player's position. The player's
+// 50 physics steps (a second of game time) a checksum of the player's position; and from the
+// race's start until the player's finish, every few steps, where the player's bike is (the
+// ghost track RaceGhost rides in a later race). The player's
 // touches are kept until the player's bike crosses the line; the frames go on until every
 // racer has finished or kAfterFinish game seconds have passed. The file is written as
 // "last.dlreplay" at every finish and when the race scene ends, and as the level's and race
@@ -86,6 +88,7 @@ class RaceRecorder : public eng::Component {
   BikeController* player() const;
   uint32_t position_checksum() const;
   void record_frame();
+  void record_ghost_pose();
   void play_frame();
   void finish_replay();
   void save();
@@ -104,6 +107,7 @@ class RaceRecorder : public eng::Component {
   float since_finish_ = -1;
   int frame_ = 0;
   int steps_ = 0;
+  int race_steps_ = 0;  // physics steps since the race started
   int crash_skips_seen_ = 0;
   bool drivers_quiet_ = false;
   bool replay_done_ = false;

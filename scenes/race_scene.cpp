@@ -34,6 +34,7 @@
 #include "race/race_camera_lead.h"
 #include "race/race_content.h"
 #include "race/race_controls_builder.h"  // finish, results and in-race controls
+#include "race/race_ghost.h"
 #include "race/race_hud.h"
 #include "race/race_keys.h"
 #include "race/race_manager.h"
@@ -342,6 +343,7 @@ void build_race_scene() {
   register_touch_controls_resource();
   RaceReport::register_section();
   RaceRecorder::register_section();
+  RaceGhost::register_section();
   RaceRecorder::begin_race();
   seed_run_wide_choices();
   ensure_device_objects();
@@ -358,6 +360,7 @@ void build_race_scene() {
   GameObject* controllers = GameObject::create("RaceControllers");
   controllers->add_component<RaceReport>();
   controllers->add_component<RaceRecorder>();
+  controllers->add_component<RaceGhost>();
   auto& race = controllers->add_component<RaceManager>();
   configure_race_manager(race, content.defaults());
   controllers->add_component<LightingManager>();

@@ -17,6 +17,8 @@ inline constexpr std::string_view bike_selection = "bike_selection";
 inline constexpr std::string_view level_1_video_start = "level_1_video_start";
 /// The results page's REPLAY was opened.
 inline constexpr std::string_view replay_watched = "replay_watched";
+/// The player finished ahead of the ghost of their best run.
+inline constexpr std::string_view ghost_beaten = "ghost_beaten";
 inline constexpr std::string_view level_1_video_end = "level_1_video_end";
 inline constexpr std::string_view level_1_video_skip = "level_1_video_skip";
 inline constexpr std::string_view pause_btn_clicked = "pause_btn_clicked";

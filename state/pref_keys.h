@@ -185,6 +185,9 @@ inline constexpr IntKey mkey{"mkey", 1};
 inline constexpr IntKey skey{"skey", 1};
 inline constexpr IntKey Hintkey{"Hintkey", 1};
 inline constexpr IntKey NotifKey{"NotifKey", 1};
+/// The ghost of the player's best run rides along in races and time trials: 1 (absent) on,
+/// 0 off.
+inline constexpr IntKey Ghost{"Ghost", 1};
 
 // --- Display -------------------------------------------------------------------------------
 

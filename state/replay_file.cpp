@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,14 @@ namespace {
 constexpr char kMagic[4] = {'D', 'L', 'R', 'P'};
 // A sane upper bound on counts read from a file, so a damaged count cannot ask for gigabytes.
 constexpr uint64_t kMaxCount = 1u << 24;
+
+// A signed number as an unsigned one with the sign in the low bit, and back.
+uint64_t zig(int64_t v) {
+  return v < 0 ? (static_cast<uint64_t>(-(v + 1)) << 1) | 1 : static_cast<uint64_t>(v) << 1;
+}
+int64_t unzig(uint64_t v) {
+  return (v & 1) ? -static_cast<int64_t>(v >> 1) - 1 : static_cast<int64_t>(v >> 1);
+}
 
 uint32_t crc32(const std::string& bytes, size_t n) {
   static const std::array<uint32_t, 256> table = [] {
@@ -44,6 +53,7 @@ class Writer {
     }
     u8(static_cast<uint32_t>(v));
   }
+  void zigzag(int64_t v) { varint(zig(v)); }
   void text(const std::string& s) {
     const size_t n = std::min<size_t>(s.size(), 255);
     u8(static_cast<uint32_t>(n));
@@ -77,6 +87,7 @@ class Reader {
     bad_ = true;
     return 0;
   }
+  int64_t zigzag() { return unzig(varint()); }
   std::string text() {
     const size_t n = byte();
     if (pos_ + n > end_) {
@@ -120,6 +131,44 @@ void write_frame(Writer& w, const ReplayFrame& f) {
     w.u16(f.touches[i].x);
     w.u16(f.touches[i].y);
   }
+}
+
+// The ghost track: each pose as its difference from the one before.
+void write_ghost(Writer& w, int steps, const std::vector<GhostPose>& poses) {
+  w.u8(static_cast<uint32_t>(std::clamp(steps, 0, 255)));
+  w.varint(poses.size());
+  GhostPose was;
+  for (const GhostPose& p : poses) {
+    w.zigzag(static_cast<int64_t>(p.x_mm) - was.x_mm);
+    w.zigzag(static_cast<int64_t>(p.y_mm) - was.y_mm);
+    w.zigzag(static_cast<int64_t>(p.turn) - was.turn);
+    w.varint(zig(static_cast<int64_t>(p.front_mm) - was.front_mm) << 1 | (p.broken ? 1 : 0));
+    w.zigzag(static_cast<int64_t>(p.back_mm) - was.back_mm);
+    was = p;
+  }
+}
+
+bool read_ghost(Reader& r, ReplayFile& f) {
+  f.ghost_steps = static_cast<int>(r.uint(1));
+  const uint64_t n = r.count();
+  GhostPose p;
+  auto add = [](int32_t base, int64_t d, bool& ok) {
+    const int64_t v = static_cast<int64_t>(base) + d;
+    if (v < INT32_MIN || v > INT32_MAX) ok = false;
+    return static_cast<int32_t>(v);
+  };
+  bool ok = true;
+  for (uint64_t k = 0; k < n && !r.short_read() && !r.bad() && ok; ++k) {
+    p.x_mm = add(p.x_mm, r.zigzag(), ok);
+    p.y_mm = add(p.y_mm, r.zigzag(), ok);
+    p.turn = add(p.turn, r.zigzag(), ok);
+    const uint64_t front = r.varint();
+    p.broken = (front & 1) != 0;
+    p.front_mm = add(p.front_mm, unzig(front >> 1), ok);
+    p.back_mm = add(p.back_mm, r.zigzag(), ok);
+    f.ghost.push_back(p);
+  }
+  return ok && (f.ghost_steps > 0 || f.ghost.empty());
 }
 
 }  // namespace
@@ -176,6 +225,7 @@ std::string ReplayFile::encode() const {
     w.text(times[i].name);
     w.u32(static_cast<uint32_t>(times[i].hundredths));
   }
+  write_ghost(w, ghost_steps, ghost);
   std::string& out = w.bytes();
   const uint32_t crc = crc32(out, out.size());
   w.u32(crc);
@@ -189,9 +239,9 @@ std::optional<ReplayFile> ReplayFile::decode(const std::string& bytes, std::stri
   }
   const unsigned version =
       static_cast<uint8_t>(bytes[4]) | (static_cast<unsigned>(static_cast<uint8_t>(bytes[5])) << 8);
-  if (version != kVersion) {
-    problem = "replay file version " + std::to_string(version) + " (this game reads version " +
-              std::to_string(kVersion) + ")";
+  if (version < kOldestVersion || version > kVersion) {
+    problem = "replay file version " + std::to_string(version) + " (this game reads versions " +
+              std::to_string(kOldestVersion) + " to " + std::to_string(kVersion) + ")";
     return std::nullopt;
   }
   if (bytes.size() < 10) {
@@ -252,6 +302,8 @@ std::optional<ReplayFile> ReplayFile::decode(const std::string& bytes, std::stri
     t.hundredths = static_cast<int32_t>(static_cast<uint32_t>(r.uint(4)));
     f.times.push_back(t);
   }
+  f.ghost_steps = 0;
+  const bool ghost_fits = version < 3 || read_ghost(r, f);
   const uint32_t stored = static_cast<uint32_t>(static_cast<uint8_t>(bytes[body])) |
                           static_cast<uint32_t>(static_cast<uint8_t>(bytes[body + 1])) << 8 |
                           static_cast<uint32_t>(static_cast<uint8_t>(bytes[body + 2])) << 16 |
@@ -259,6 +311,10 @@ std::optional<ReplayFile> ReplayFile::decode(const std::string& bytes, std::stri
   if (r.short_read() || f.frames.size() != frames ||
       (!f.frame_ms.empty() && f.frame_ms.size() != frames)) {
     problem = "replay file cut short";
+    return std::nullopt;
+  }
+  if (!ghost_fits) {
+    problem = "replay file damaged (its ghost track does not fit)";
     return std::nullopt;
   }
   if (r.bad() || !r.at_end() || stored != crc32(bytes, body)) {

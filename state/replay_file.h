@@ -5,10 +5,11 @@
 // (the keyboard and a controller reach the bike as touches too) and the crash skips, plus a
 // checksum of the player's position every second and the racers' finishing times.
 //
-// The file, version 2 (little-endian; "varint": 7 bits a byte, low first, high bit = more):
+// The file, version 3 (little-endian; "varint": 7 bits a byte, low first, high bit = more;
+// "zigzag": a signed number n as 2n, or -2n-1 when negative, then a varint):
 //
 //   "DLRP"                    4 bytes
-//   version                   u16, 2
+//   version                   u16, 3 (version 2 files, without the ghost track, are read too)
 //   game version              u8 length + bytes
 //   seed                      u64
 //   level, racers, bike       u8 each
@@ -24,6 +25,12 @@
 //   finished                  u8 (the player crossed the line)
 //   times                     u8 count, then per racer: u8 name length + name, i32
 //                             hundredths of a second (-1: did not finish)
+//   ghost track               (version 3) u8 physics steps from one pose to the next (0: no
+//                             track), varint count, then per pose the zigzag differences from
+//                             the pose before (the first from all zero): chassis x, y (mm),
+//                             chassis turn (hundredths of a degree), front wheel height in the
+//                             chassis frame (mm) times 2, plus 1 while the bike lay in pieces,
+//                             and back wheel height (mm)
 //   crc                       u32: CRC-32 of every byte before it
 //
 // A file of another version, a damaged one (bad crc) or one cut short is refused with one line.
@@ -46,6 +53,16 @@ struct ReplayFrame {
   bool operator==(const ReplayFrame&) const = default;
 };
 
+/// Where the player's bike was at one pose of the ghost track: the chassis's world position
+/// and turn, and how far below the chassis each wheel hung on its suspension.
+struct GhostPose {
+  int32_t x_mm = 0, y_mm = 0;
+  int32_t turn = 0;  ///< hundredths of a degree, as the chassis body turned (not wrapped)
+  int32_t front_mm = 0, back_mm = 0;  ///< wheel centre's height in the chassis frame
+  bool broken = false;                ///< the bike lay in pieces (nothing to show)
+  bool operator==(const GhostPose&) const = default;
+};
+
 struct ReplayRacerTime {
   std::string name;
   int32_t hundredths = -1;  ///< -1: did not finish
@@ -53,7 +70,11 @@ struct ReplayRacerTime {
 };
 
 struct ReplayFile {
-  static constexpr uint16_t kVersion = 2;
+  static constexpr uint16_t kVersion = 3;
+  /// The oldest version still read (it has no ghost track).
+  static constexpr uint16_t kOldestVersion = 2;
+  /// Physics steps from one ghost pose to the next (12.5 poses a second).
+  static constexpr int kGhostSteps = 4;
 
   std::string game_version;
   uint64_t seed = 0;
@@ -71,6 +92,10 @@ struct ReplayFile {
   bool finished = false;
   /// The player first, then the computer riders.
   std::vector<ReplayRacerTime> times;
+  /// The player's bike from the race's first physics step, one pose every `ghost_steps`
+  /// steps until it crossed the line (empty in a version 2 file).
+  int ghost_steps = kGhostSteps;
+  std::vector<GhostPose> ghost;
 
   /// The player's finishing time in hundredths, or nothing.
   std::optional<int32_t> player_time() const;

@@ -4,11 +4,13 @@
 #include <engine/ui_rect_transform.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "audio/sound_manager.h"
 
+#include "frontend/ghost_setting.h"
 #include "frontend/settings.h"
 #include "frontend/settings_qzr.h"
 #include "frontend/ui_slider.h"
@@ -206,6 +208,38 @@ TEST_F(SettingsTest, MenuSpeakerAndSettingsSwitchShowTheSameStateWhicheverFlippe
   open_settings();
   expect_alike(false);
   EXPECT_FLOAT_EQ(eng::AudioListener::volume, 0);
+}
+
+// The ghost button: on in an empty store; a tap, G on the keyboard and Y on a controller each
+// flip the stored "Ghost" and the button's label.
+TEST_F(SettingsTest, GhostButtonKeyAndControllerTurnTheGhostOffAndOn) {
+  open_settings();
+  EXPECT_EQ(text("GhostButton"), "GHOST: ON");
+  EXPECT_FALSE(Ghost.present());
+  auto key = [this] {
+    eng::Input::get()->inject_key("G", true);
+    frames(1);
+    eng::Input::get()->inject_key("G", false);
+    frames(1);
+  };
+  auto pad = [this] {
+    eng::Input::get()->inject_controller_button("y", true);
+    frames(1);
+    eng::Input::get()->inject_controller_button("y", false);
+    frames(1);
+  };
+  const std::function<void()> presses[] = {[this] { tap("GhostButton"); }, key, pad};
+  int stored = 1;
+  for (const auto& press : presses) {
+    press();
+    stored = 1 - stored;
+    EXPECT_EQ(Ghost.get(), stored);
+    EXPECT_EQ(text("GhostButton"), GhostSetting::label(stored == 1));
+  }
+  // Away from the settings the key does nothing.
+  tap("SettingsBackButton");
+  key();
+  EXPECT_EQ(Ghost.get(), stored);
 }
 
 TEST_F(SettingsTest, SettingsShowsTheCoinBalanceAndBackReturnsToTheMenu) {

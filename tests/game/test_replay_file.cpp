@@ -3,6 +3,8 @@
 // finish.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -94,6 +96,56 @@ TEST(ReplayFile, OtherVersionCutShortOrDamagedIsRefusedWithOneLine) {
   std::string problem;
   EXPECT_FALSE(ReplayFile::load(scratch("missing.dlreplay").string(), problem));
   EXPECT_NE(problem.find("missing.dlreplay"), std::string::npos) << problem;
+}
+
+// The standard CRC-32, to make a version 2 file as that version wrote it.
+uint32_t crc32_of(const std::string& bytes) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) {
+    c ^= b;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  return c ^ 0xFFFFFFFFu;
+}
+
+// The ghost track of a minute's ride (12.5 poses a second): along a bumpy track, through a
+// loop (the turn keeps counting past a whole turn), a crash and the bike put back.
+TEST(ReplayFile, GhostTrackRoundTripsCompactlyAndVersion2FilesAreStillRead) {
+  ReplayFile f = minute_of_racing();
+  for (int i = 0; i < 750; ++i) {
+    GhostPose p;
+    p.x_mm = 12000 + i * 1300 - (i > 500 ? 40000 : 0);
+    p.y_mm = -3000 + static_cast<int32_t>(2500 * std::sin(i * 0.05));
+    p.turn = i >= 300 && i < 330 ? (i - 300) * 1250 : (i >= 330 ? 37500 : (i % 40) * 30 - 600);
+    p.front_mm = -380 + (i % 7) * 9;
+    p.back_mm = -380 - (i % 5) * 11;
+    p.broken = i >= 480 && i <= 500;
+    f.ghost.push_back(p);
+  }
+  const std::string bytes = f.encode();
+  std::string problem;
+  auto back = ReplayFile::decode(bytes, problem);
+  ASSERT_TRUE(back) << problem;
+  EXPECT_EQ(back->ghost, f.ghost);
+  EXPECT_EQ(back->ghost_steps, ReplayFile::kGhostSteps);
+  const size_t ghost_bytes = bytes.size() - minute_of_racing().encode().size();
+  EXPECT_LT(ghost_bytes, 8u * 1024) << "a minute of ghost took " << ghost_bytes << " bytes";
+  // Every cut inside the track is refused too.
+  for (size_t n = bytes.size() - ghost_bytes; n < bytes.size(); n += 5)
+    EXPECT_FALSE(ReplayFile::decode(bytes.substr(0, n), problem)) << n;
+
+  // A version 2 file: no ghost track (here its two bytes: no steps, no poses).
+  const ReplayFile old = minute_of_racing();
+  std::string v2 = old.encode();
+  v2.resize(v2.size() - 4 - 2);
+  v2[4] = 2;
+  const uint32_t crc = crc32_of(v2);
+  for (int i = 0; i < 4; ++i) v2.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
+  auto read = ReplayFile::decode(v2, problem);
+  ASSERT_TRUE(read) << problem;
+  EXPECT_TRUE(read->ghost.empty());
+  EXPECT_EQ(read->frames, old.frames);
+  EXPECT_EQ(read->times, old.times);
 }
 
 TEST(ReplayFile, BestRunIsReplacedOnlyByAFasterFinish) {

@@ -9,9 +9,11 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "state/replay_file.h"
 
@@ -111,6 +113,81 @@ TEST_F(ReplayRaces, ChangedInputDivergesAndABadFileIsRefused) {
   const RaceRun cut = run("replay.sqlite", "--replay cut.dlreplay");
   EXPECT_EQ(cut.status, 2);
   EXPECT_NE(cut.err.find("cut.dlreplay: replay file cut short"), std::string::npos) << cut.err;
+}
+
+// The ghost of the best run: it rides where the recorded player rode, never touches the race
+// (every racer finishes as without it), its gap line reads the known gap at every tenth of the
+// level and at the finish, and the setting turned off shows none.
+TEST_F(ReplayRaces, GhostRidesTheBestRunAndNeverTouchesTheRace) {
+  const std::string race = "--seed 7 --scene InGame --racers 2 --level 1 --autopilot";
+  const RaceRun first = run("first.sqlite", race);
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_TRUE(first.report["race"]["racers"][0]["finished"].get<bool>());
+  EXPECT_FALSE(first.report.contains("ghost")) << "no best run yet";
+  const std::string best = (dir_ / "replays" / "best-L1-R2.dlreplay").string();
+  std::string problem;
+  const auto kept = ReplayFile::load(best, problem);
+  ASSERT_TRUE(kept) << problem;
+  ASSERT_FALSE(kept->ghost.empty());
+
+  auto same_times = [&](const RaceRun& r) {
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto& racers = r.report["race"]["racers"];
+    ASSERT_EQ(racers.size(), first.report["race"]["racers"].size());
+    for (size_t i = 0; i < racers.size(); ++i)
+      EXPECT_EQ(racers[i]["time"], first.report["race"]["racers"][i]["time"]) << i;
+  };
+  auto beaten_event = [](const RaceRun& r) {
+    for (const auto& e : r.report["events"])
+      if (e["name"] == "ghost_beaten") return true;
+    return false;
+  };
+
+  // The same race from the same empty store: the ghost is where the player's bike is at every
+  // pose (to the millimetre the file keeps) and level with it at every tenth.
+  const RaceRun same = run("same.sqlite", race);
+  same_times(same);
+  const auto& ghost = same.report["ghost"];
+  ASSERT_TRUE(ghost.is_object()) << same.report.dump();
+  EXPECT_EQ(ghost["shown"], true);
+  EXPECT_LE(ghost["most_apart_m"].get<double>(), 0.002);
+  EXPECT_EQ(ghost["gaps"], nlohmann::json(std::vector<double>(10, 0.0)));
+  EXPECT_EQ(ghost["gap_text"], "+0.00 s");
+  EXPECT_EQ(ghost["beaten"], false);
+
+  // Turned off in the settings: no ghost, the same race.
+  const std::string off = (dir_ / "off.sqlite").string();
+  ASSERT_EQ(std::system((DIRTLINE_BINARY " --prefs " + off + " prefs set Ghost int 0").c_str()), 0);
+  const RaceRun without = run("off.sqlite", race);
+  same_times(without);
+  EXPECT_FALSE(without.report.contains("ghost"));
+
+  // A ghost 40 steps (0.8 s) ahead all the way and 1 s faster at the finish; then one 1 s
+  // slower at the finish, which the player beats.
+  struct Case {
+    int cut_poses;
+    int finish_hundredths;
+    std::vector<double> gaps;
+    const char* text;
+    bool beaten;
+  } cases[] = {
+      {10, -100, {0.8, 0.8, 0.8, 0.8, 0.8, 0.8, 0.8, 0.8, 0.8, 1.0}, "+1.00 s", false},
+      {0, 100, {0, 0, 0, 0, 0, 0, 0, 0, 0, -1.0}, "-1.00 s", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ReplayFile ahead = *kept;
+    ahead.ghost.erase(ahead.ghost.begin(), ahead.ghost.begin() + c.cut_poses);
+    ahead.times.front().hundredths += c.finish_hundredths;
+    ASSERT_TRUE(ahead.save(best, problem)) << problem;
+    fs::remove(dir_ / "gap.sqlite");
+    const RaceRun gap = run("gap.sqlite", race);
+    same_times(gap);
+    EXPECT_EQ(gap.report["ghost"]["gaps"], nlohmann::json(c.gaps));
+    EXPECT_EQ(gap.report["ghost"]["gap_text"], c.text);
+    EXPECT_EQ(gap.report["ghost"]["beaten"], c.beaten);
+    EXPECT_EQ(beaten_event(gap), c.beaten);
+  }
 }
 
 }  // namespace
