@@ -57,7 +57,7 @@ struct Pace {
   float cruise;      // drives only while slower than this
   float climb_gain;  // drive force share on climbs (1: the plain drive)
 };
-constexpr std::array<Pace, 4> kPaces{{{13.0f, 0.8f}, {15.0f, 1.0f}, {16.5f, 1.2f}, {18.0f, 1.45f}}};
+constexpr std::array<Pace, 4> kPaces{{{11.0f, 0.8f}, {15.0f, 1.0f}, {16.5f, 1.2f}, {18.0f, 1.45f}}};
 constexpr float kClimbDegrees = 8;
 
 size_t strength(BikeController::Difficulty d) {

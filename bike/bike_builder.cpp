@@ -30,10 +30,9 @@ namespace {
 // on flat ground and lands it from level 1's jumps at under 46 degrees (53 and more, riding on
 // the back wheel, with 4).
 constexpr float kChassisAngularDamping = 20;
-// Rolling resistance: the wheels' spin is damped, so the drive's pull tapers as the speed
-// grows and the cap arrives in about 3 s on the first bike (2 s on the last), not in a
-// straight line.
-constexpr float kWheelAngularDamping = 3;
+// A little rolling resistance: the wheels' spin is damped. The taper toward the cap is the
+// engine's fade (BikeController::engine_fade), not this.
+constexpr float kWheelAngularDamping = 0.6f;
 constexpr float kWheelFriction = 1.2f;
 constexpr float kChassisFriction = 0.4f;
 constexpr float kAxleDrop = 0.38f;  // wheel centres below the chassis origin at rest

@@ -130,10 +130,12 @@ void BikeController::on_fixed_update() {
   // Crash watch (bike/bike_crash.cpp): a crashed or fallen bike breaks apart here.
   crash_watch();
 
+  drive_engine_push_ = 0;
   if (controltype == controlType::PLAYER)
     player_step();
   else if (!aiCrashed)
     ai_step();
+  fade_drive();
 }
 
 void BikeController::probe_ground() {

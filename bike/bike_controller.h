@@ -149,8 +149,14 @@ class BikeController : public eng::Component {
 
   // --- operations ---
   /// The drive: when the chassis's x velocity lies in [-15, 18], pushes the chassis with
-  /// `_vertical` × `BikeDirection` × `force` (N) for this step.
+  /// `_vertical` × `BikeDirection` × `force` (N) for this step. The engine's pull then fades
+  /// with the speed (engine_fade).
   void ApplyTorqueBike(int force);
+  /// The engine's pull fades as the bike nears its top speed: the share of the drive's push
+  /// (its throttle counted up to the forward button's 2.5; a boost's extra does not fade) that
+  /// the bike loses at a forward speed, (speed / kFadeSpeed)², at most 1.
+  static float engine_fade(float forward_speed);
+  static constexpr float kFadeSpeed = 19;
   /// Starts a booster run (200 iterations, one per 0.01 s) unless one is running.
   void SetBoosterForce();
   /// Sets `speed` to `totalforce` and restores it with ResetForce after `delay` seconds.
@@ -220,6 +226,7 @@ class BikeController : public eng::Component {
   void update_suspension_visuals();
   void show_speed();
   void cap_speed();
+  void fade_drive();
   void level_pull();
   void set_trail_colour();
   void set_trail_shown(bool on);
@@ -231,6 +238,9 @@ class BikeController : public eng::Component {
   void hazard_hold();
   void create_controls_overlay();
   eng::Sequence booster_run();
+  /// What the drive pushed in this step without a boost's extra (N along BikeDirection; 0: it
+  /// did not push), for the engine's fade.
+  float drive_engine_push_ = 0;
   /// The boost acted in the last player step (its end brings the throttle back down).
   bool boosting_ = false;
   /// Game time of the last break-apart (the crash skip waits kSkipAfter from it).

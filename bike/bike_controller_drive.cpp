@@ -3,6 +3,7 @@
 #include <engine/time.h>
 #include <engine/ui_text.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -17,13 +18,34 @@ constexpr float kDriveMinVx = -15;  // units/s: the drive pushes only inside [mi
 constexpr float kDriveMaxVx = 18;
 constexpr float kSpeedCap = 18;
 constexpr float kRadToDeg = 57.29578f;
+constexpr float kEngineThrottle = 2.5f;  // the forward button's full throttle
 }  // namespace
 
 void BikeController::ApplyTorqueBike(int force) {
   if (!body_) return;
   const float vx = body_->velocity().x;
   if (vx < kDriveMinVx || vx > kDriveMaxVx) return;
-  body_->add_force(BikeDirection * (_vertical * static_cast<float>(force)));
+  const float push = _vertical * static_cast<float>(force);
+  body_->add_force(BikeDirection * push);
+  drive_engine_push_ += std::min(_vertical, kEngineThrottle) * static_cast<float>(force);
+}
+
+float BikeController::engine_fade(float forward_speed) {
+  if (forward_speed <= 0) return 0;
+  const float r = forward_speed / kFadeSpeed;
+  return std::min(r * r, 1.0f);
+}
+
+// Strong off the line, softer and softer toward the top: each step the drive pushed forward,
+// the fade's share of its engine push is taken back, so the cap arrives on a curve the rider
+// feels. A bike whose drive is held back less (a computer rider's lower throttle) fades the
+// same share, so every rider still gets near its top speed.
+void BikeController::fade_drive() {
+  const float push = drive_engine_push_;
+  drive_engine_push_ = 0;
+  if (!body_ || push <= 0) return;
+  const float loss = push * engine_fade(body_->velocity().x);
+  if (loss > 0) body_->add_force(BikeDirection * -loss);
 }
 
 void BikeController::update_suspension_visuals() {

@@ -160,8 +160,9 @@ TEST_F(BikeRiding, BoostHoldsTheThrottleAt22AndAHalf) {
 // The drive pushes only inside [-15, 18] units/s; measured in the air, where nothing else
 // pushes the bike along, as the bike's whole momentum (the joints only share it out).
 // Throttle alone on flat ground: the nose stays down (no wheelie the player did not ask for)
-// and the speed builds on a curve, each second adding less than the one before, so the cap is
-// felt arriving rather than reached in a straight line. The first and the last garage bike.
+// and the speed builds on a curve: a strong launch, then each second adding clearly less than
+// the one before, so the cap is felt arriving rather than reached in a straight line. The
+// first and the last garage bike.
 class ThrottleFeel : public BikeWorldTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ThrottleFeel, ThrottleAloneStaysLevelAndTapersToTheCap) {
@@ -180,7 +181,10 @@ TEST_P(ThrottleFeel, ThrottleAloneStaysLevelAndTapersToTheCap) {
   EXPECT_LT(max_tilt, 8.0f);
   ASSERT_EQ(each_second.size(), 6u);
   EXPECT_LT(each_second[0], 12.0f) << "the cap is not reached in one second";
-  EXPECT_LT(each_second[1] - each_second[0], each_second[0]) << "the pull tapers";
+  EXPECT_GT(each_second[0], 8.5f) << "about half the cap in the first second";
+  EXPECT_LT(each_second[1] - each_second[0], 0.7f * each_second[0]) << "the pull tapers";
+  EXPECT_LT(each_second[2] - each_second[1], 0.5f * (each_second[1] - each_second[0]))
+      << "and tapers more near the cap";
   EXPECT_NEAR(each_second[5], 18.0f, 0.5f) << "the cap still arrives";
 }
 
