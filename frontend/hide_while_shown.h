@@ -1,7 +1,8 @@
 #pragma once
 // HideWhileShown: hides some other objects while its own object is shown and shows them
 // again when it hides. The garage page uses it to take the menu's painted backdrop away, so
-// the showroom seen by the garage camera shows through.
+// the showroom seen by the garage camera shows through; the level page, to show its own.
+// A target comes back only when no hider that hides it is shown any more.
 #include <engine/component.h>
 #include <engine/object.h>
 

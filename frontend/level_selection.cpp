@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frontend/menu.h"
@@ -23,10 +25,12 @@
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
 #include "services/remote_keys.h"
+#include "state/level_file.h"
 #include "state/pref_keys.h"
 #include "state/race_choice.h"
 #include "state/rider_names.h"
 #include "state/time_trial.h"
+#include "ui/level_theme_art.h"
 #include "ui/medal_art.h"
 
 namespace {
@@ -52,8 +56,8 @@ void colour_number(eng::GameObject* button, eng::Color c) {
 // first medal) and the best time; a normal race shows neither.
 void show_time_trial_marks(eng::GameObject* button, int level, bool open) {
   const bool on = open && time_trial::active;
-  eng::GameObject* medal = child_at(button, 3);
-  eng::GameObject* best = child_at(button, 4);
+  eng::GameObject* medal = child_at(button, 4);
+  eng::GameObject* best = child_at(button, 5);
   show(medal, on);
   show(best, false);
   if (!on) return;
@@ -65,6 +69,35 @@ void show_time_trial_marks(eng::GameObject* button, int level, bool open) {
   std::snprintf(buf, sizeof buf, "BEST %.2f S", static_cast<double>(t));
   if (best) eng::ui::set_text(best->child("Text"), buf);
   show(best, true);
+}
+
+// The theme of each level of a race size, read from the level files once per run (they do not
+// change while the game runs); nullopt for a level whose file cannot be read (the race says
+// why when it loads it).
+std::optional<LevelTheme> theme_of(int race_size, int level) {
+  static std::map<std::pair<int, int>, std::optional<LevelTheme>> themes;
+  const auto key = std::make_pair(race_size, level);
+  if (auto it = themes.find(key); it != themes.end()) return it->second;
+  std::optional<LevelTheme> theme;
+  if (race_size >= 0 && race_size <= 2)
+    if (auto file = LevelFile::load(static_cast<RaceSize>(race_size), level))
+      theme = file.value().theme;
+  themes[key] = theme;
+  return theme;
+}
+
+// The button's theme strip shows its level's theme for the race size in view.
+void show_theme(eng::GameObject* button, int level) {
+  eng::GameObject* strip = child_at(button, 3);
+  if (!strip) return;
+  const int size = ModeSelection::_instance.has_value()
+                       ? static_cast<int>(ModeSelection::_instance->noOfRacers)
+                       : -1;
+  const std::optional<LevelTheme> theme = theme_of(size, level);
+  show(strip, theme.has_value());
+  if (!theme) return;
+  if (eng::Image* scene = eng::ui::image_of(strip->child(std::string(menu_names::LevelThemeScene))))
+    scene->sprite = level_theme_art::strip(*theme);
 }
 
 // The opponents a race of `size` racers has.
@@ -132,6 +165,7 @@ void LevelSelection::CheckLevelUnlock() {
       show(child_at(b, 1), true);
     }
     show_time_trial_marks(b, i + 1, i < n);
+    show_theme(b, i + 1);
   }
   // A time trial opens no level, so it offers no free unlock either.
   if (time_trial::active) show(unlockFreeBtn, false);

@@ -38,7 +38,8 @@ class LevelSelection : public eng::Component {
 
   // --- scene-set references ---
   /// The level buttons, level 1 first; children: 0 highlight, 1 lock, 2 number text, 3 the
-  /// time-trial medal, 4 the time-trial best time (a time trial shows them on open levels).
+  /// theme strip (the level's theme for the race size in view), 4 the time-trial medal, 5 the
+  /// time-trial best time (a time trial shows them on open levels).
   std::vector<eng::GameObject*> Level;
   eng::GameObject* playBtn = nullptr;
   eng::GameObject* unlockFreeBtn = nullptr;

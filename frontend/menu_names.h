@@ -80,6 +80,10 @@ inline constexpr std::string_view LevelBestTime = "LevelBestTime";
 inline constexpr std::string_view LevelHighlight = "Highlight";
 inline constexpr std::string_view LevelLock = "Lock";
 inline constexpr std::string_view LevelNumber = "Number";
+/// The level button's theme strip and the scene inside its frame.
+inline constexpr std::string_view LevelTheme = "Theme";
+inline constexpr std::string_view LevelThemeScene = "Scene";
+inline constexpr std::string_view LevelGrid = "LevelGrid";
 inline constexpr std::string_view playBtn = "playBtn";
 inline constexpr std::string_view unlockFreeBtn = "unlockFreeBtn";
 inline constexpr std::string_view LevelBackButton = "LevelBackButton";

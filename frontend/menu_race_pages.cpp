@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "frontend/hide_while_shown.h"
 #include "frontend/level_selection.h"
 #include "frontend/menu.h"
 #include "frontend/menu_names.h"
@@ -15,6 +16,7 @@
 #include "frontend/mode_selection.h"
 #include "frontend/race_size_caption.h"
 #include "ui/cross_fade.h"
+#include "ui/level_theme_art.h"
 #include "ui/material_offset.h"
 #include "ui/medal_art.h"
 #include "ui/menu_art.h"
@@ -91,12 +93,22 @@ GameObject* race_size_card(GameObject* page, ModeSelection* ms, int index) {
   return c;
 }
 
-// One level button: the face, then children 0 highlight, 1 lock, 2 number, 3 time-trial medal,
-// 4 time-trial best time (in that order).
+// Level page geometry (canvas units). The grid panel sits under the title; PLAY and the hint
+// share the band below it, so PLAY never covers the grid whatever the window's shape (the
+// canvas only grows from 1280 x 720).
+constexpr eng::Vec2 kGridSize{1000, 476};
+constexpr float kGridY = 14;  // the grid's centre above the page's centre
+constexpr float kRowTop = 163, kRowStep = 150, kColumnStep = 185;  // from the grid's centre
+constexpr eng::Vec2 kLevelButtonSize{150, 106};
+constexpr eng::Vec2 kThemeStripSize{134, 30};
+constexpr eng::Vec2 kPlaySize{280, 88};
+
+// One level button: the face, then children 0 highlight, 1 lock, 2 number, 3 theme strip,
+// 4 time-trial medal, 5 time-trial best time (in that order).
 GameObject* level_button(GameObject* grid, LevelSelection* ls, int level, eng::Vec2 at) {
   const int lv = level;
   GameObject* b = card_button(grid, s(mn::Level) + std::to_string(level - 1),
-                              ui::centered({150, 106}, at), Color::hex(0xffe7b8),
+                              ui::centered(kLevelButtonSize, at), Color::hex(0xffe7b8),
                               Color::hex(0xffffff, 0.8f), [ls, lv] { ls->SelectLevel(lv); });
   ui::image_of(b)->gradient_bottom = Color::hex(0xf2b45e);
   ui::image_of(b)->corner_radius = 22;
@@ -105,11 +117,23 @@ GameObject* level_button(GameObject* grid, LevelSelection* ls, int level, eng::V
   ui::image_of(hl)->border_width = 4;
   ui::image_of(hl)->border_color = Color(0, 1, 1, 1);
   ui::image_of(hl)->raycast_target = false;
-  GameObject* lock =
-      ui::make_sprite(b, s(mn::LevelLock), ui::centered({56, 56}, {0, 6}), menu_art::lock_icon());
+  // Lock and number sit above the theme strip along the bottom.
+  const float above_strip = (kThemeStripSize.y + 8) * 0.5f;
+  GameObject* lock = ui::make_sprite(b, s(mn::LevelLock), ui::centered({50, 50}, {0, above_strip}),
+                                     menu_art::lock_icon());
   lock->set_active(false);
-  ui::make_text(b, s(mn::LevelNumber), std::to_string(level), 54, ui::fill(4), Color(0, 0, 0),
+  ui::make_text(b, s(mn::LevelNumber), std::to_string(level), 50,
+                ui::fill(eng::Padding{4, 4, 2, kThemeStripSize.y + 8}), Color(0, 0, 0),
                 Align::center, true);
+  // The level's theme (desert, jungle, snow): a small scene in a dark frame; the level page
+  // draws the scene of the race size in view.
+  GameObject* strip =
+      ui::make_panel(b, s(mn::LevelTheme), ui::at(Align::bottom, {0, 8}, kThemeStripSize),
+                     Color::hex(0x3a2410, 0.9f), 7, false);
+  ui::image_of(strip)->raycast_target = false;
+  GameObject* scene = ui::make_sprite(strip, s(mn::LevelThemeScene), ui::fill(2),
+                                      level_theme_art::strip(LevelTheme::desert));
+  ui::image_of(scene)->raycast_target = false;
   GameObject* medal = ui::make_sprite(
       b, s(mn::LevelMedal), ui::at(Align::top_right, {10, 14}, {50, 50}), medal_art::medal_icon(0));
   ui::image_of(medal)->raycast_target = false;
@@ -125,8 +149,11 @@ GameObject* level_button(GameObject* grid, LevelSelection* ls, int level, eng::V
 }
 
 void level_grid(GameObject* page, LevelSelection& ls) {
-  GameObject* grid = ui::make_panel(page, "LevelGrid", ui::at(Align::center, {0, -8}, {1000, 500}),
-                                    Color::hex(0x140d26, 0.84f), 30, true);
+  // Opaque, so the backdrop's rider does not show through the buttons.
+  GameObject* grid =
+      ui::make_panel(page, s(mn::LevelGrid), ui::at(Align::center, {0, kGridY}, kGridSize),
+                     Color::hex(0x140d26), 30, true);
+  ui::image_of(grid)->gradient_bottom = Color::hex(0x0e0a1c);
   ui::image_of(grid)->border_width = 3;
   ui::image_of(grid)->border_color = Color::hex(0xffffff, 0.12f);
   // The buttons pop in one after another, row by row, each time the page opens.
@@ -136,7 +163,8 @@ void level_grid(GameObject* page, LevelSelection& ls) {
   pop.time = 0.3f;
   for (int i = 0; i < LevelSelection::kLevels; ++i) {
     int col = i % 5, row = i / 5;
-    ls.Level.push_back(level_button(grid, &ls, i + 1, {(col - 2) * 185.0f, 150 - row * 160.0f}));
+    ls.Level.push_back(
+        level_button(grid, &ls, i + 1, {(col - 2) * kColumnStep, kRowTop - row * kRowStep}));
     pop.buttons.push_back(ls.Level.back());
   }
 }
@@ -179,6 +207,11 @@ void build_level_page(GameObject* canvas, Menu& menu) {
   GameObject* page = ui::make_rect(canvas, s(mn::LevelSelection), ui::fill());
   menu.LevelSelection = page;
   auto& ls = page->add_component<LevelSelection>();
+  // The page's own backdrop, without the menu's rider (it would sit behind the grid's edge on
+  // a wide screen); the menu's is hidden while the page shows.
+  ui::make_sprite(page, "LevelBackdrop", ui::fill(), menu_art::backdrop(false), false, false);
+  if (GameObject* backdrop = canvas->child("Backdrop"))
+    page->add_component<HideWhileShown>().targets.push_back(backdrop);
   menu_widgets::page_title(page, "SELECT LEVEL");
   GameObject* caption = ui::make_text(page, s(mn::raceSizeText), "", 26,
                                       ui::at(Align::top_right, {-40, -44}, {260, 40}),
@@ -188,7 +221,7 @@ void build_level_page(GameObject* canvas, Menu& menu) {
   chevron_belt(page);
   level_grid(page, ls);
   GameObject* hint = ui::make_text(page, s(mn::levelHint), s(mn::LevelHintText), 24,
-                                   ui::at(Align::bottom, {-60, 52}, {640, 34}),
+                                   ui::at(Align::bottom, {-60, 48}, {640, 34}),
                                    ui::theme().text_dim, Align::center, true);
   auto& fade = hint->add_component<CrossFade>();
   fade.loop = true;
@@ -196,7 +229,7 @@ void build_level_page(GameObject* canvas, Menu& menu) {
   fade.waitTime = 3;
   LevelSelection* lsp = &ls;
   ls.playBtn = menu_widgets::big_button(page, s(mn::playBtn), "PLAY", menu_art::play_icon(),
-                                        ui::at(Align::bottom_right, {-36, 26}, {280, 96}),
+                                        ui::at(Align::bottom_right, {-36, 22}, kPlaySize),
                                         ButtonStyle::success, [lsp] { lsp->PlayLevel(); });
   ls.unlockFreeBtn = menu_widgets::big_button(
       page, s(mn::unlockFreeBtn), "FREE", menu_art::video_icon(), ui::centered({128, 46}),

@@ -84,7 +84,7 @@ void sky(DrawList& dl, Rect px, Color tint) {
     dl.circle({x, y, 0}, 1.0f + 1.6f * hash01(i + 300), tinted(Color(1, 1, 1, a), tint), 8);
   }
   // The low sun with its glow.
-  Vec3 sun{x0 + px.w * 0.66f, px.y + px.h * 0.5f, 0};
+  Vec3 sun{x0 + px.w * 0.72f, px.y + px.h * 0.5f, 0};
   const float r = px.h * 0.12f;
   for (int i = 5; i >= 1; --i)
     dl.circle(sun, r * (1 + 0.45f * i), tinted(Color::hex(0xffb25a, 0.07f), tint), 48);
@@ -104,6 +104,11 @@ void clouds(DrawList& dl, Rect px, Color tint, float t) {
     dl.circle({x + s * 0.3f, y - s * 0.5f, 0}, s * 0.75f, c, 20);
   }
 }
+
+// Where the jumping rider's rear wheel hub is, as fractions of the backdrop (from the top
+// left): beyond the kicker, with sky between the wheels and the far hills' ridge, and clear of
+// the logo's banner above and the main menu's buttons beside it.
+constexpr Vec2 kRiderAt{0.8f, 0.47f};
 
 // The near ground: rolling track with a kicker ramp under the jumping rider.
 float ground_y(float u) {
@@ -147,10 +152,10 @@ static void rider_silhouette(const Pen& pen, Color body, Color rim, float spin) 
   pen.arc(front, 0.43f, 40, 130, 0.03f, rim);
 }
 
-eng::Sprite backdrop() {
+eng::Sprite backdrop(bool with_rider) {
   return icon(
-      "backdrop",
-      [](DrawList& dl, Rect px, Color tint) {
+      with_rider ? "backdrop" : "backdrop_no_rider",
+      [with_rider](DrawList& dl, Rect px, Color tint) {
         // The idle-decoration clock: the clouds and the rider hold still on a menu left alone.
         const float t = static_cast<float>(eng::time().ambient_time);
         sky(dl, px, tint);
@@ -170,12 +175,15 @@ eng::Sprite backdrop() {
           dl.circle({x, y, 0}, px.h * (0.012f + 0.02f * hash01(i + 5)),
                     tinted(Color::hex(0xffa066, 0.18f), tint), 14);
         }
-        // The rider in the air beyond the kicker, nose up.
-        float bob = std::sin(t * 1.4f) * px.h * 0.006f;
-        Pen pen =
-            pen_at(dl, {px.x + px.w * 0.75f, px.y + px.h * 0.53f + bob}, px.h * 0.075f).turned(14);
-        rider_silhouette(pen, tinted(Color::hex(0x0a0714), tint),
-                         tinted(Color::hex(0xff9a52, 0.9f), tint), -t * 9.0f);
+        // The rider in the air beyond the kicker, nose up, clear above the far hills.
+        if (with_rider) {
+          float bob = std::sin(t * 1.4f) * px.h * 0.006f;
+          Pen pen =
+              pen_at(dl, {px.x + px.w * kRiderAt.x, px.y + px.h * kRiderAt.y + bob}, px.h * 0.075f)
+                  .turned(14);
+          rider_silhouette(pen, tinted(Color::hex(0x0a0714), tint),
+                           tinted(Color::hex(0xff9a52, 0.9f), tint), -t * 9.0f);
+        }
         // A darker band at the bottom edge grounds the pages.
         dl.quad_gradient({px.x, px.y + px.h * 0.9f, 0}, {px.x + px.w, px.y + px.h * 0.9f, 0},
                          {px.x + px.w, px.y + px.h, 0}, {px.x, px.y + px.h, 0},

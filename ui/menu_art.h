@@ -7,8 +7,9 @@
 namespace menu_art {
 
 /// The menu and splash backdrop: dusk sky, sun, stars, mountains, hills, a dirt ramp and a
-/// rider jumping it (wheels turn, clouds drift on real time). Fills its rect.
-eng::Sprite backdrop();
+/// rider jumping it (wheels turn, clouds drift on real time). Fills its rect. Without the
+/// rider for a page whose panels cover the middle of the screen.
+eng::Sprite backdrop(bool with_rider = true);
 /// The title: "DIRTLINE" with an outline and a ribbon reading `subtitle`. Aspect 3:1.
 eng::Sprite logo(const char* subtitle);
 

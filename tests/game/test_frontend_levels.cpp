@@ -1,12 +1,18 @@
 // The race-size page and the level page: the shared grid of 15 buttons, locks, the highlight
-// and the free-unlock button, for each race size's unlock count.
+// and the free-unlock button, for each race size's unlock count; the page's layout on every
+// window shape and each button's theme strip.
+#include <engine/render.h>
 #include <engine/ui_button.h>
+#include <engine/ui_image.h>
 #include <engine/ui_rect_transform.h>
 
 #include <memory>
+#include <string>
 
 #include "frontend/level_selection.h"
+#include "frontend/menu_names.h"
 #include "frontend/mode_selection.h"
+#include "state/level_file.h"
 #include "state/pref_keys.h"
 #include "test_frontend_fixture.h"
 
@@ -59,6 +65,74 @@ TEST_F(LevelPageTest, CountOneOpensLevelOneAndPutsTheFreeUnlockOnLevelTwo) {
   EXPECT_FLOAT_EQ(p.x, 0);
   EXPECT_FLOAT_EQ(p.y, -66);
   EXPECT_TRUE(active("LevelSelection/playBtn"));
+}
+
+// PLAY, the hint and the grid panel never overlap, and every level button and the free-unlock
+// button sit inside the panel, on every window shape the game lays itself out for (the rects
+// as drawn, in screen pixels, once the page has popped in).
+TEST_F(LevelPageTest, PlayAndTheHintSitBesideTheGridPanelOnEveryWindowShape) {
+  const struct {
+    int w, h;
+  } windows[] = {{1280, 720}, {1024, 768}, {1920, 1080}, {2560, 1080}, {2340, 1080}, {800, 600}};
+  auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  auto inside = [](const eng::Rect& in, const eng::Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w &&
+           in.y + in.h <= out.y + out.h;
+  };
+  auto rect = [](const std::string& name) {
+    return eng::ui::rect_of(find("LevelSelection/" + name))->screen_rect();
+  };
+  for (const auto& win : windows) {
+    SCOPED_TRACE(std::to_string(win.w) + "x" + std::to_string(win.h));
+    fresh_store();
+    eng::Renderer::get()->set_window_size(win.w, win.h);
+    for (int count : {1, 11}) {  // the free unlock on the first row, then on the last
+      open_levels("TwoPlayersButton", levelUnlocked_twoPlayers, count);
+      run_game(2);  // the buttons have popped in
+      const eng::Rect grid = rect(std::string(menu_names::LevelGrid));
+      const eng::Rect play = rect(std::string(menu_names::playBtn));
+      const eng::Rect hint = rect(std::string(menu_names::levelHint));
+      const eng::Rect screen{0, 0, static_cast<float>(win.w), static_cast<float>(win.h)};
+      EXPECT_FALSE(overlap(play, grid)) << "PLAY over the grid";
+      EXPECT_FALSE(overlap(hint, grid)) << "the hint over the grid";
+      EXPECT_FALSE(overlap(hint, play)) << "the hint under PLAY";
+      EXPECT_TRUE(inside(play, screen));
+      EXPECT_TRUE(inside(grid, screen));
+      for (int n = 1; n <= 15; ++n)
+        EXPECT_TRUE(inside(eng::ui::rect_of(level(n))->screen_rect(), grid)) << n;
+      EXPECT_TRUE(inside(rect("unlockFreeBtn"), grid)) << count;
+    }
+  }
+  eng::Renderer::get()->set_window_size(1280, 720);
+}
+
+// Each button's strip shows its level's theme as the level file of the race size in view has
+// it (the grid is shared, so it changes with the race size).
+TEST_F(LevelPageTest, EachButtonShowsItsLevelsThemeForTheRaceSizeInView) {
+  const struct {
+    const char* button;
+    RaceSize size;
+  } sizes[] = {{"TwoPlayersButton", RaceSize::two},
+               {"FourPlayersButton", RaceSize::four},
+               {"SixPlayersButton", RaceSize::six}};
+  for (const auto& z : sizes) {
+    SCOPED_TRACE(z.button);
+    fresh_store();
+    open_levels(z.button, levelUnlocked_twoPlayers, 1);
+    for (int n = 1; n <= 15; ++n) {
+      auto file = LevelFile::load(z.size, n);
+      ASSERT_TRUE(file) << n;
+      eng::GameObject* strip = level(n)->children()[3];
+      EXPECT_EQ(strip->name, menu_names::LevelTheme);
+      EXPECT_TRUE(strip->active_self()) << n;
+      eng::Image* scene = eng::ui::image_of(strip->child(std::string(menu_names::LevelThemeScene)));
+      ASSERT_NE(scene, nullptr);
+      EXPECT_EQ(scene->sprite.name, "theme_strip_" + std::string(theme_name(file.value().theme)))
+          << n;
+    }
+  }
 }
 
 TEST_F(LevelPageTest, CountFifteenOpensEveryLevelAndHidesTheFreeUnlock) {
