@@ -114,21 +114,23 @@ const LevelShape* level_shape() {
 }
 
 // Ground for the crash test: what the bike's own body would land on (not the objects it passes
-// through, such as the balls a computer rider rides behind).
-bool ground_at(eng::Vec2 p, float radius, const eng::Collider2D* own) {
-  for (eng::Collider2D* c :
-       eng::Physics2D::overlap_circle_all(p, radius, BikeController::probe_layers()))
+// through, such as the balls a computer rider rides behind), among the colliders `touching` a
+// point of the chassis.
+bool ground_at(const std::vector<eng::Collider2D*>& touching, const eng::Collider2D* own) {
+  for (eng::Collider2D* c : touching)
     if (!own || !eng::Physics2D::get_ignore_collision(own, c)) return true;
   return false;
 }
 
 // A point of the chassis frame is in the ground: touching a collider, or below the level's
 // ground line (a point moving fast can pass a thin edge between two steps).
-bool point_hits_ground(eng::Vec2 p, float radius, const eng::Collider2D* own) {
-  if (ground_at(p, radius, own)) return true;
+bool point_hits_ground(const eng::Physics2D::Circle& point,
+                       const std::vector<eng::Collider2D*>& touching, const eng::Collider2D* own) {
+  if (ground_at(touching, own)) return true;
+  const eng::Vec2 p = point.center;
   if (const LevelFile* level = current_level())
     if (const std::optional<float> g = level->ground_y(p.x))
-      return p.y < *g + radius && p.y > *g - kFallDepth;
+      return p.y < *g + point.radius && p.y > *g - kFallDepth;
   return false;
 }
 
@@ -247,10 +249,14 @@ bool BikeController::crash_detected() {
   const eng::Transform& t = transform();
   auto world = [&](eng::Vec2 local) { return t.transform_point({local, 0}).xy(); };
   const auto* own = game_object()->get_component<eng::Collider2D>();
-  if (point_hits_ground(world(kHead), kHeadRadius, own)) return true;
-  if (point_hits_ground(world(kTank), kTopRadius, own) ||
-      point_hits_ground(world(kTail), kTopRadius, own))
-    return true;
+  // The helmet, the tank and the tail lie close together: one look into the world for the
+  // three of them.
+  const eng::Physics2D::Circle points[] = {
+      {world(kHead), kHeadRadius}, {world(kTank), kTopRadius}, {world(kTail), kTopRadius}};
+  static std::vector<std::vector<eng::Collider2D*>> touching;  // kept: no allocation a step
+  eng::Physics2D::overlap_circles_all(points, std::size(points), touching, probe_layers());
+  for (size_t i = 0; i < std::size(points); ++i)
+    if (point_hits_ground(points[i], touching[i], own)) return true;
 
   const float tilt = std::fabs(eng::wrap_angle(body_->rotation()));
   const eng::Vec2 at = body_->position();

@@ -1,7 +1,7 @@
 // Physics2D: gravity, ray casts, overlap tests and ignored pairs, answered by the physics
 // world after it has caught up with the scene.
+#include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/object.h"
 #include "engine/physics2d.h"
@@ -54,23 +54,24 @@ class ClosestRay : public b2RayCastCallback {
   bool triggers_;
 };
 
+// The colliders overlapping one circle, fixture by fixture in the broad phase's order.
 class CircleOverlap : public b2QueryCallback {
  public:
-  CircleOverlap(Vec2 c, float r, uint32_t mask, bool triggers, bool first_only)
-      : mask_(mask), triggers_(triggers), first_only_(first_only) {
+  CircleOverlap(Vec2 c, float r, uint32_t mask, bool triggers, bool first_only,
+                std::vector<Collider2D*>& found)
+      : found_(found), mask_(mask), triggers_(triggers), first_only_(first_only) {
     circle_.m_p = to_b2(c);
     circle_.m_radius = r;
   }
   bool ReportFixture(b2Fixture* f) override {
     if (!f->GetBody()->IsEnabled() || !accepts(f, mask_, triggers_)) return true;
     Collider2D* c = collider_of(f);
-    if (seen_.count(c)) return true;
+    if (std::find(found_.begin(), found_.end(), c) != found_.end()) return true;
     const b2Shape* shape = f->GetShape();
     for (int32 child = 0; child < shape->GetChildCount(); ++child) {
       if (b2TestOverlap(&circle_, 0, shape, child, b2Transform(b2Vec2(0, 0), b2Rot(0)),
                         f->GetBody()->GetTransform())) {
-        seen_.insert(c);
-        found.push_back(c);
+        found_.push_back(c);
         return !first_only_;
       }
     }
@@ -82,27 +83,49 @@ class CircleOverlap : public b2QueryCallback {
     a.upperBound = circle_.m_p + b2Vec2(circle_.m_radius, circle_.m_radius);
     return a;
   }
-  std::vector<Collider2D*> found;
 
  private:
+  std::vector<Collider2D*>& found_;
   b2CircleShape circle_;
   uint32_t mask_;
   bool triggers_;
   bool first_only_;
-  std::unordered_set<Collider2D*> seen_;
+};
+
+bool usable(Vec2 center, float radius) {
+  return std::isfinite(center.x) && std::isfinite(center.y) && std::isfinite(radius) && radius > 0;
+}
+
+// Every broad-phase proxy whose fat box overlaps a box, in the order the world's own box
+// query reports them.
+class ProxiesIn {
+ public:
+  struct Proxy {
+    b2Fixture* fixture;
+    b2AABB fat;
+  };
+  ProxiesIn(const b2BroadPhase& bp, std::vector<Proxy>& out) : bp_(bp), out_(out) {}
+  bool QueryCallback(int32 id) {
+    const auto* proxy = static_cast<const b2FixtureProxy*>(bp_.GetUserData(id));
+    out_.push_back({proxy->fixture, bp_.GetFatAABB(id)});
+    return true;
+  }
+
+ private:
+  const b2BroadPhase& bp_;
+  std::vector<Proxy>& out_;
 };
 
 std::vector<Collider2D*> overlap(Vec2 center, float radius, uint32_t mask, bool triggers,
                                  bool first_only) {
   PhysicsWorld* w = PhysicsWorld::get();
-  if (!w || !std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius) ||
-      radius <= 0)
-    return {};
+  if (!w || !usable(center, radius)) return {};
   w->sync(true);
   if (recorded) recorded->push_back({false, center, center, radius, Physics2D::current_asker()});
-  CircleOverlap cb(center, radius, mask, triggers, first_only);
+  std::vector<Collider2D*> found;
+  CircleOverlap cb(center, radius, mask, triggers, first_only, found);
   w->b2_world().QueryAABB(&cb, cb.box());
-  return std::move(cb.found);
+  return found;
 }
 
 }  // namespace
@@ -152,6 +175,46 @@ Collider2D* Physics2D::overlap_circle(Vec2 center, float radius, uint32_t layer_
 std::vector<Collider2D*> Physics2D::overlap_circle_all(Vec2 center, float radius,
                                                        uint32_t layer_mask, bool hit_triggers) {
   return overlap(center, radius, layer_mask, hit_triggers, false);
+}
+
+void Physics2D::overlap_circles_all(const Circle* circles, size_t count,
+                                    std::vector<std::vector<Collider2D*>>& found,
+                                    uint32_t layer_mask, bool hit_triggers) {
+  found.resize(count);
+  for (std::vector<Collider2D*>& f : found) f.clear();
+  PhysicsWorld* w = PhysicsWorld::get();
+  if (!w) return;
+  // One look for the box around every usable circle; then each circle takes, in the same
+  // order, the proxies its own box query would have met.
+  b2AABB all;
+  all.lowerBound.Set(INFINITY, INFINITY);
+  all.upperBound.Set(-INFINITY, -INFINITY);
+  bool any = false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!usable(circles[i].center, circles[i].radius)) continue;
+    const b2Vec2 c = to_b2(circles[i].center), r(circles[i].radius, circles[i].radius);
+    all.lowerBound = b2Min(all.lowerBound, c - r);
+    all.upperBound = b2Max(all.upperBound, c + r);
+    any = true;
+  }
+  if (!any) return;
+  w->sync(true);
+  if (recorded)
+    recorded->push_back(
+        {false, from_b2(all.lowerBound), from_b2(all.upperBound), 0, current_asker()});
+  static std::vector<ProxiesIn::Proxy> proxies;  // kept between calls: no allocation a step
+  proxies.clear();
+  const b2BroadPhase& bp = w->b2_world().GetContactManager().m_broadPhase;
+  ProxiesIn collect(bp, proxies);
+  bp.Query(&collect, all);
+  for (size_t i = 0; i < count; ++i) {
+    if (!usable(circles[i].center, circles[i].radius)) continue;
+    CircleOverlap cb(circles[i].center, circles[i].radius, layer_mask, hit_triggers, false,
+                     found[i]);
+    const b2AABB box = cb.box();
+    for (const ProxiesIn::Proxy& p : proxies)
+      if (b2TestOverlap(p.fat, box)) cb.ReportFixture(p.fixture);
+  }
 }
 
 void Physics2D::ignore_collision(Collider2D* a, Collider2D* b, bool ignore) {

@@ -271,6 +271,68 @@ TEST_F(PhysicsTest, RaycastReturnsTheFirstHit) {
   EXPECT_EQ(eng::Physics2D::overlap_circle_all({3.5f, 0}, 1.2f, eng::kAllLayers, true).size(), 2u);
 }
 
+// Circles asked together find, circle by circle, what each finds alone and in the same order:
+// a terrain chain of many edges, boxes, a trigger (only when asked), a masked layer, a
+// disabled body, circles touching nothing, and circles that cannot be asked about.
+TEST_F(PhysicsTest, CirclesAskedTogetherFindWhatEachFindsAlone) {
+  eng::Physics2D::set_gravity({0, 0});
+  std::vector<Vec2> hills;
+  for (int i = -20; i <= 20; ++i)
+    hills.push_back({static_cast<float>(i) * 0.5f, 0.3f * std::sin(static_cast<float>(i))});
+  eng::GameObject::create("hills")->add_component<eng::ChainCollider2D>().set_points(hills);
+  box("crate", {1, 0.6f}, {1, 1});
+  box("post", {1.2f, 1.5f}, {0.3f, 1}, false);
+  box("other layer", {0.5f, 1}, {0.4f, 0.4f})->layer = 8;
+  col(box("gate", {0, 0.5f}, {0.5f, 2}, false)).set_is_trigger(true);
+  box("parked", {-2, 0.5f}, {1, 1})->get_component<eng::Rigidbody2D>()->set_simulated(false);
+  steps(1);
+  const uint32_t all_but_8 = ~(1u << 8);
+  using C = eng::Physics2D::Circle;
+  struct Case {
+    const char* what;
+    std::vector<C> circles;
+    uint32_t mask;
+    bool triggers;
+  };
+  const Case cases[] = {
+      {"one circle", {{{1, 0.6f}, 0.3f}}, eng::kAllLayers, false},
+      {"a chassis' three points",
+       {{{0.9f, 1.3f}, 0.2f}, {{1.2f, 0.7f}, 0.08f}, {{0.1f, 0.6f}, 0.08f}},
+       eng::kAllLayers,
+       false},
+      {"with triggers",
+       {{{0, 0.2f}, 0.25f}, {{0.6f, 1}, 0.3f}, {{5, 5}, 0.3f}},
+       eng::kAllLayers,
+       true},
+      {"a layer masked", {{{0.5f, 1}, 0.5f}, {{1, 0.2f}, 0.6f}}, all_but_8, false},
+      {"far apart", {{{-4, 0}, 1}, {{4, 0}, 1}, {{0, 9}, 1}}, eng::kAllLayers, false},
+      {"the disabled body's place", {{{-2, 0.5f}, 0.4f}}, eng::kAllLayers, false},
+      {"no radius, no number",
+       {{{0, 0}, 0}, {{NAN, 0}, 1}, {{1, 0.6f}, 0.3f}},
+       eng::kAllLayers,
+       false},
+  };
+  std::vector<std::vector<eng::Collider2D*>> found(5);  // more lists than circles: cut
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::Physics2D::overlap_circles_all(c.circles.data(), c.circles.size(), found, c.mask,
+                                        c.triggers);
+    ASSERT_EQ(found.size(), c.circles.size());
+    for (size_t i = 0; i < c.circles.size(); ++i)
+      EXPECT_EQ(found[i], eng::Physics2D::overlap_circle_all(
+                              c.circles[i].center, c.circles[i].radius, c.mask, c.triggers))
+          << "circle " << i;
+  }
+  // The cases reach what they mean to.
+  eng::Physics2D::overlap_circles_all(cases[1].circles.data(), 3, found);
+  EXPECT_GE(found[0].size() + found[1].size() + found[2].size(), 3u);
+  eng::Physics2D::overlap_circles_all(cases[2].circles.data(), 3, found, eng::kAllLayers, true);
+  EXPECT_EQ(found[0].size(), 2u) << "the gate and the hills";
+  EXPECT_TRUE(found[2].empty());
+  eng::Physics2D::overlap_circles_all(cases[5].circles.data(), 1, found);
+  EXPECT_EQ(found[0].size(), 1u) << "the hills, not the parked box";
+}
+
 TEST_F(PhysicsTest, TriggerEnterOncePerEntryAndExitOnLeaving) {
   eng::Physics2D::set_gravity({0, 0});
   auto* gate = box("gate", {0, 0}, {1, 4}, false);

@@ -36,8 +36,22 @@ class Physics2D {
                                                      uint32_t layer_mask = kAllLayers,
                                                      bool hit_triggers = false);
 
-  /// A question asked of the world: a ray from `a` to `b`, or a circle at `a` of `radius`,
-  /// and who asked (the innermost Asker alive then, or "").
+  /// A circle for overlap_circles_all.
+  struct Circle {
+    Vec2 center;
+    float radius = 0;
+  };
+  /// For each circle, every collider overlapping it (found[i] for circles[i]), each once and
+  /// in the order overlap_circle_all gives them, from one look into the broad phase for all of
+  /// them: cheaper than one query each when the circles lie close together. `found` is
+  /// resized to the circles; its lists are emptied first (their room is kept).
+  static void overlap_circles_all(const Circle* circles, size_t count,
+                                  std::vector<std::vector<Collider2D*>>& found,
+                                  uint32_t layer_mask = kAllLayers, bool hit_triggers = false);
+
+  /// A question asked of the world: a ray from `a` to `b`, a circle at `a` of `radius`, or
+  /// (radius 0, not a ray) a box from `a` to `b`; and who asked (the innermost Asker alive
+  /// then, or "").
   struct Query {
     bool ray = true;
     Vec2 a, b;
