@@ -5,9 +5,11 @@
 namespace {
 using eng::Vec2;
 
-constexpr float kStuntIn = 0.28f;    // seconds to reach a stunt's pose
-constexpr float kStuntHold = 0.62f;  // seconds the pose is held, swaying a little
-constexpr float kStuntOut = 0.32f;   // seconds back to the seat
+// A stunt lasts as long as before (1.22 s of game time, 3 s on screen in the slow motion):
+// the pose is reached quickly, held most of the stunt, and eased back to the seat.
+constexpr float kStuntIn = 0.18f;    // seconds to reach a stunt's pose
+constexpr float kStuntHold = 0.76f;  // seconds the pose is held, swaying a little
+constexpr float kStuntOut = 0.28f;   // seconds back to the seat
 
 // One stunt: from the seat into `peak`, sway to `late`, back to the seat; ends with StuntEnd.
 PoseClip stunt(const BikePose& peak, const BikePose& late) {
@@ -19,7 +21,7 @@ PoseClip stunt(const BikePose& peak, const BikePose& late) {
             {kStuntIn + kStuntHold + kStuntOut, seat}};
   c.next = std::string(bike_names::SittingIdle);
   c.end_event = std::string(bike_names::StuntEnd);
-  c.blend_in = 0.1f;
+  c.blend_in = 0.08f;
   return c;
 }
 
@@ -31,91 +33,115 @@ PoseClip held(const BikePose& p, float in_time) {
   return c;
 }
 
+// Every stunt changes the rider's outline a long way from the seated one, so it reads at
+// race speed: the body stretched out flat, arms or legs thrown wide of the bike.
+
+// Superman: hands on the bar, body and both legs stretched out flat behind the bike.
 BikePose superman(bool late) {
   BikePose p = seated_pose();
-  p.hip = late ? Vec2{-0.5f, 0.8f} : Vec2{-0.45f, 0.72f};
-  p.torso = late ? 96 : 88;
-  p.head = -70;
-  p.foot_near = late ? Vec2{-1.26f, 0.92f} : Vec2{-1.2f, 0.78f};
-  p.foot_far = late ? Vec2{-1.22f, 1.02f} : Vec2{-1.17f, 0.9f};
-  p.bike_tilt = late ? -8 : -4;
-  p.bike_shift = {0, -0.05f};
+  p.hip = late ? Vec2{-0.62f, 0.86f} : Vec2{-0.56f, 0.8f};
+  p.torso = late ? 82 : 78;
+  p.head = -62;
+  p.hand_near = {0.44f, 0.56f};
+  p.hand_far = {0.44f, 0.56f};
+  p.foot_near = late ? Vec2{-1.5f, 1.08f} : Vec2{-1.44f, 0.98f};
+  p.foot_far = late ? Vec2{-1.46f, 0.84f} : Vec2{-1.42f, 0.76f};
+  p.bike_tilt = late ? -8 : -5;
+  p.bike_shift = {0, -0.04f};
   return p;
 }
 
+// No-hander: sitting up straight, both arms thrown up and wide in a V.
 BikePose no_hander(bool late) {
   BikePose p = seated_pose();
-  p.hip = {-0.2f, 0.36f};
-  p.torso = late ? -2 : 6;
-  p.head = 12;
-  p.hand_near = late ? Vec2{-0.15f, 1.38f} : Vec2{0.05f, 1.34f};
-  p.hand_far = late ? Vec2{0.35f, 1.3f} : Vec2{0.3f, 1.32f};
-  p.bike_tilt = late ? 10 : 6;
-  return p;
-}
-
-BikePose heel_clicker(bool late) {
-  BikePose p = seated_pose();
-  p.hip = {-0.05f, 0.42f};
-  p.torso = 4;
-  p.head = 5;
-  p.foot_near = late ? Vec2{0.72f, 0.82f} : Vec2{0.68f, 0.74f};
-  p.foot_far = late ? Vec2{0.70f, 0.84f} : Vec2{0.66f, 0.8f};
-  p.bike_tilt = late ? -10 : -6;
-  return p;
-}
-
-BikePose nac_nac(bool late) {
-  BikePose p = seated_pose();
-  p.hip = {-0.1f, 0.46f};
-  p.torso = 40;
-  p.head = -20;
-  p.foot_near = late ? Vec2{-0.9f, 0.75f} : Vec2{-0.82f, 0.6f};
+  p.hip = {-0.24f, 0.38f};
+  p.torso = late ? -8 : -2;
+  p.head = 14;
+  p.hand_near = late ? Vec2{-0.72f, 1.48f} : Vec2{-0.64f, 1.52f};
+  p.hand_far = late ? Vec2{0.34f, 1.56f} : Vec2{0.26f, 1.6f};
+  p.foot_near = {0.08f, -0.02f};
+  p.foot_far = {0.08f, -0.02f};
   p.bike_tilt = late ? 12 : 8;
   return p;
 }
 
+// Heel clicker: hands on the bar, both legs swung out straight in front, over the front wheel.
+BikePose heel_clicker(bool late) {
+  BikePose p = seated_pose();
+  p.hip = {-0.12f, 0.5f};
+  p.torso = -16;
+  p.head = 18;
+  p.hand_near = {0.42f, 0.56f};
+  p.hand_far = {0.42f, 0.56f};
+  p.foot_near = late ? Vec2{1.02f, 1.12f} : Vec2{0.98f, 1.02f};
+  p.foot_far = late ? Vec2{1.0f, 0.7f} : Vec2{0.96f, 0.66f};
+  p.bike_tilt = late ? -12 : -8;
+  return p;
+}
+
+// Nac-nac: half off the side, one leg swung high back over the seat, the other on its peg.
+BikePose nac_nac(bool late) {
+  BikePose p = seated_pose();
+  p.hip = late ? Vec2{0.0f, 0.6f} : Vec2{-0.04f, 0.56f};
+  p.torso = 48;
+  p.head = -30;
+  p.hand_near = {0.44f, 0.54f};
+  p.hand_far = {0.44f, 0.54f};
+  p.foot_near = late ? Vec2{-0.86f, 1.38f} : Vec2{-0.8f, 1.3f};
+  p.foot_far = {0.02f, -0.06f};
+  p.bike_tilt = late ? 14 : 10;
+  return p;
+}
+
+// Cliffhanger: feet hooked under the bar, the rider stands up tall off the bike, arms high.
 BikePose cliffhanger(bool late) {
   BikePose p = seated_pose();
-  p.hip = late ? Vec2{0.06f, 1.02f} : Vec2{0.02f, 0.95f};
+  p.hip = late ? Vec2{0.08f, 1.14f} : Vec2{0.04f, 1.08f};
   p.torso = -6;
   p.head = 15;
   p.foot_near = {0.44f, 0.56f};
   p.foot_far = {0.46f, 0.58f};
-  p.hand_near = late ? Vec2{-0.3f, 2.05f} : Vec2{-0.15f, 2.0f};
-  p.hand_far = late ? Vec2{0.32f, 2.0f} : Vec2{0.22f, 2.02f};
+  p.hand_near = late ? Vec2{-0.42f, 2.2f} : Vec2{-0.3f, 2.16f};
+  p.hand_far = late ? Vec2{0.5f, 2.16f} : Vec2{0.4f, 2.18f};
   p.bike_tilt = late ? -18 : -12;
   return p;
 }
 
+// Whip: the bike is thrown hard nose-up and back down while the rider hangs off the bar, one
+// leg trailing.
 BikePose whip(bool late) {
   BikePose p = seated_pose();
-  p.bike_tilt = late ? -24 : 36;
-  p.bike_shift = late ? Vec2{0.05f, 0.05f} : Vec2{-0.05f, 0.12f};
-  p.torso = late ? 45 : 8;
-  p.hip = late ? Vec2{-0.15f, 0.36f} : Vec2{-0.26f, 0.34f};
+  p.bike_tilt = late ? -30 : 42;
+  p.bike_shift = late ? Vec2{0.05f, 0.05f} : Vec2{-0.05f, 0.14f};
+  p.torso = late ? 58 : 10;
+  p.hip = late ? Vec2{-0.2f, 0.5f} : Vec2{-0.34f, 0.46f};
+  p.foot_near = late ? Vec2{-1.0f, 0.5f} : Vec2{-0.96f, 0.12f};
   return p;
 }
 
+// Can-can: one leg kicked high over the front of the bike, leaning back against it.
 BikePose can_can(bool late) {
   BikePose p = seated_pose();
-  p.hip = {-0.18f, 0.38f};
-  p.torso = 18;
-  p.head = 0;
-  p.foot_near = late ? Vec2{0.64f, 0.7f} : Vec2{0.6f, 0.58f};
-  p.bike_tilt = late ? 4 : 0;
+  p.hip = {-0.2f, 0.42f};
+  p.torso = -12;
+  p.head = 12;
+  p.hand_near = {0.42f, 0.54f};
+  p.hand_far = {0.42f, 0.54f};
+  p.foot_near = late ? Vec2{0.86f, 1.42f} : Vec2{0.9f, 1.3f};
+  p.bike_tilt = late ? 6 : 2;
   return p;
 }
 
+// Lazy boy: lying flat back along the seat, arms stretched out behind the head, feet on the bar.
 BikePose lazy_boy(bool late) {
   BikePose p = seated_pose();
-  p.hip = {-0.25f, 0.33f};
-  p.torso = late ? -78 : -68;
-  p.head = 35;
-  p.hand_near = {-0.92f, 0.68f};
-  p.hand_far = {-0.88f, 0.74f};
-  p.foot_near = {0.4f, 0.5f};
-  p.foot_far = {0.42f, 0.52f};
+  p.hip = {-0.22f, 0.38f};
+  p.torso = late ? -90 : -84;
+  p.head = 40;
+  p.hand_near = {-1.3f, 0.56f};
+  p.hand_far = {-1.26f, 0.66f};
+  p.foot_near = {0.56f, 0.74f};
+  p.foot_far = {0.58f, 0.78f};
   p.bike_tilt = late ? 8 : 4;
   return p;
 }

@@ -33,6 +33,26 @@ eng::Vec2 RiderDrawing::reach(eng::Vec2 root, eng::Vec2 target, float l1, float 
   return root + dir.rotated(bend * a) * l1;
 }
 
+RiderDrawing::Joints RiderDrawing::joints(const BikePose& pose) {
+  Joints j;
+  j.hip = pose.hip;
+  j.shoulder = j.hip + up_dir(pose.torso) * kTorso;
+  j.head = j.shoulder + up_dir(pose.torso * 0.6f + pose.head) * 0.2f;
+  auto leg = [&](eng::Vec2 foot, eng::Vec2& knee, eng::Vec2& ankle) {
+    knee = reach(j.hip, foot, kThigh, kShin, 1);
+    ankle = knee + (foot - knee).normalized() * kShin;
+  };
+  auto arm = [&](eng::Vec2 hand, eng::Vec2& elbow, eng::Vec2& wrist) {
+    elbow = reach(j.shoulder, hand, kUpperArm, kForearm, -1);
+    wrist = elbow + (hand - elbow).normalized() * kForearm;
+  };
+  leg(pose.foot_near, j.knee_near, j.ankle_near);
+  leg(pose.foot_far, j.knee_far, j.ankle_far);
+  arm(pose.hand_near, j.elbow_near, j.wrist_near);
+  arm(pose.hand_far, j.elbow_far, j.wrist_far);
+  return j;
+}
+
 void RiderDrawing::draw(eng::DrawList& list) {
   BikeFrame f;
   BikePose pose = own_pose;
@@ -52,13 +72,10 @@ void RiderDrawing::draw(eng::DrawList& list) {
     list.circle(W(b, dz), w * 0.5f, c, 8);
   };
 
-  const eng::Vec2 hip = pose.hip;
-  const eng::Vec2 shoulder = hip + up_dir(pose.torso) * kTorso;
-  const eng::Vec2 head = shoulder + up_dir(pose.torso * 0.6f + pose.head) * 0.2f;
+  const Joints j = joints(pose);
+  const eng::Vec2 hip = j.hip, shoulder = j.shoulder, head = j.head;
 
-  auto leg = [&](eng::Vec2 foot, eng::Color pc, eng::Color bc, float dz) {
-    const eng::Vec2 knee = reach(hip, foot, kThigh, kShin, 1);
-    const eng::Vec2 ankle = knee + (foot - knee).normalized() * kShin;
+  auto leg = [&](eng::Vec2 knee, eng::Vec2 ankle, eng::Color pc, eng::Color bc, float dz) {
     limb(hip, knee, 0.17f, pc, dz);
     limb(knee, ankle, 0.14f, pc, dz);
     // Boot: toe forward along the bike.
@@ -68,17 +85,15 @@ void RiderDrawing::draw(eng::DrawList& list) {
                                         W(ankle + eng::Vec2{-0.07f, -0.05f}, dz - 0.005f)};
     list.polygon(boot, bc);
   };
-  auto arm = [&](eng::Vec2 hand, eng::Color jc, float dz) {
-    const eng::Vec2 elbow = reach(shoulder, hand, kUpperArm, kForearm, -1);
-    const eng::Vec2 wrist = elbow + (hand - elbow).normalized() * kForearm;
+  auto arm = [&](eng::Vec2 elbow, eng::Vec2 wrist, eng::Color jc, float dz) {
     limb(shoulder, elbow, 0.12f, jc, dz);
     limb(elbow, wrist, 0.1f, jc, dz);
     list.circle(W(wrist, dz - 0.005f), 0.06f, boots, 8);  // glove
   };
 
   // Far side, behind the bike.
-  leg(pose.foot_far, shade(pants, kFarShade), shade(boots, kFarShade), kFarDz);
-  arm(pose.hand_far, shade(jacket, kFarShade), kFarDz);
+  leg(j.knee_far, j.ankle_far, shade(pants, kFarShade), shade(boots, kFarShade), kFarDz);
+  arm(j.elbow_far, j.wrist_far, shade(jacket, kFarShade), kFarDz);
 
   // Torso: a tapered block from the hips to the shoulders, with a chest stripe.
   const eng::Vec2 across = (shoulder - hip).normalized().rotated(90);
@@ -112,6 +127,6 @@ void RiderDrawing::draw(eng::DrawList& list) {
             shade(helmet, 0.75f));  // peak
 
   // Near side, in front of everything.
-  leg(pose.foot_near, pants, boots, kNearLegDz);
-  arm(pose.hand_near, jacket, kNearArmDz);
+  leg(j.knee_near, j.ankle_near, pants, boots, kNearLegDz);
+  arm(j.elbow_near, j.wrist_near, jacket, kNearArmDz);
 }

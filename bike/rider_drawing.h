@@ -34,5 +34,14 @@ class RiderDrawing : public eng::Drawable {
   /// counter-clockwise of the root-target line, -1 clockwise.
   static eng::Vec2 reach(eng::Vec2 root, eng::Vec2 target, float l1, float l2, float bend);
 
+  /// Where the rider's joints are drawn for a pose, in the chassis's frame before the pose's
+  /// bike tilt and shift.
+  struct Joints {
+    eng::Vec2 hip, shoulder, head;
+    eng::Vec2 knee_near, ankle_near, knee_far, ankle_far;
+    eng::Vec2 elbow_near, wrist_near, elbow_far, wrist_far;
+  };
+  static Joints joints(const BikePose& pose);
+
   void draw(eng::DrawList& list) override;
 };

@@ -9,6 +9,7 @@
 #include "bike/bike_animator.h"
 #include "bike/bike_names.h"
 #include "bike/pose_library.h"
+#include "bike/rider_drawing.h"
 #include "test_bike_world.h"
 
 namespace bn = bike_names;
@@ -108,6 +109,46 @@ TEST_F(BikeStunts, EachStuntMovesRiderAndBikeDifferently) {
   for (size_t i = 0; i < peaks.size(); ++i)
     for (size_t j = i + 1; j < peaks.size(); ++j)
       EXPECT_GT(pose_distance(peaks[i], peaks[j]), 0.2f) << "stunts " << i + 1 << " and " << j + 1;
+}
+
+// At race speed a stunt must read: for most of its time some part of the rider's drawn outline
+// (head, hands, feet) is 0.9 or more from where it sits on the seat (the wheelbase is 1.4),
+// eased in rather than jumped to, and the stunt still ends when it always did, so the physics
+// step sees the stunt running exactly as long.
+TEST_F(BikeStunts, EveryStuntThrowsTheRidersOutlineWideForMostOfTheStunt) {
+  build_world();
+  BikeAnimator* anim = bike->stuntController->anim;
+  const RiderDrawing::Joints seat = RiderDrawing::joints(seated_pose());
+  auto spread = [&] {
+    const RiderDrawing::Joints j = RiderDrawing::joints(anim->pose());
+    float far = 0;
+    for (auto [a, b] : {std::pair{j.head, seat.head},
+                        {j.wrist_near, seat.wrist_near},
+                        {j.wrist_far, seat.wrist_far},
+                        {j.ankle_near, seat.ankle_near},
+                        {j.ankle_far, seat.ankle_far}})
+      far = std::max(far, eng::Vec2::distance(a, b));
+    return far;
+  };
+  constexpr float kStep = 0.02f, kStuntLength = 1.22f;
+  for (int n = 1; n <= 8; ++n) {
+    SCOPED_TRACE("Stunt" + std::to_string(n));
+    anim->set_trigger(bn::SittingIdle);
+    anim->advance(1.0f);
+    bike->stuntController->isdoingStunt = true;
+    anim->set_trigger(std::string(bn::Stunt) + std::to_string(n));
+    float wide_for = 0, first = -1;
+    int step = 0;
+    while (bike->stuntController->isdoingStunt && step < 200) {
+      anim->advance(kStep);
+      ++step;
+      if (step == 1) first = spread();
+      if (spread() >= 0.9f) wide_for += kStep;
+    }
+    EXPECT_LT(first, 0.3f) << "eased in from the seat";
+    EXPECT_GE(wide_for, 0.85f) << "wide for most of the stunt";
+    EXPECT_NEAR(step * kStep, kStuntLength, kStep);
+  }
 }
 
 TEST_F(BikeStunts, TiltedBikeLeansBackAndRenewsThePoseEverySecond) {
