@@ -46,8 +46,20 @@ inline constexpr std::string_view CollectLabel = "COLLECT";
 inline constexpr std::string_view LoadingText = "LOADING...";
 inline constexpr std::string_view BalanceCaption = "BALANCE";
 inline constexpr std::string_view RowsCaption = "FINISHING ORDER";
-inline constexpr std::string_view LoadingTip =
-    "TIP: hold BOOST on the straights, save it for the hills";
+/// The loading views' tips, one after another: each says one thing that holds in this game.
+inline constexpr std::string_view LoadingTipPrefix = "TIP: ";
+inline constexpr std::string_view LoadingTips[] = {
+    "Hold BOOST for extra speed while its meter lasts.",
+    "The boost meter fills up again while you are not boosting.",
+    "A moment into a jump, the jump button turns into STUNT.",
+    "A stunt still turning when the rear wheel lands ends in a crash.",
+    "Each coin you ride through in a race adds 10 to your balance.",
+    "Win a level to open the next one of that race size.",
+    "Coins buy stronger bikes in the garage.",
+    "After a crash, Return or a controller's A puts you back on the track sooner.",
+    "Escape or P pauses the race.",
+    "The daily reward on the main menu has a new prize every 24 hours.",
+};
 
 // --- results page objects ------------------------------------------------------------------
 inline constexpr std::string_view completePannel = "completePannel";

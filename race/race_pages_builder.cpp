@@ -8,6 +8,7 @@
 #include "race/finish_names.h"
 #include "race/game_manager.h"
 #include "race/loading_spinner.h"
+#include "race/loading_tips.h"
 #include "race/results_page_builder.h"
 #include "services/big_banner_slot.h"
 #include "ui/bike_art.h"
@@ -28,13 +29,15 @@ namespace {
 constexpr Vec2 kPauseCardSize{540, 500};
 constexpr Vec2 kPauseButtonSize{400, 92};
 constexpr int kSpinnerDots = 8;
+constexpr float kSpinnerSize = 84, kLoadingBarWidth = 160, kLoadingGap = 22;
+constexpr float kLoadingTextSize = 46;
 
 GameManager* game() { return GameManager::_instance ? GameManager::_instance.get() : nullptr; }
 
 // Eight dots on a circle, fading round it, turning on real time.
 void spinner(GameObject* parent, Vec2 at) {
-  GameObject* s =
-      ui::make_rect(parent, std::string(finish_names::loadingSpinner), ui::centered({84, 84}, at));
+  GameObject* s = ui::make_rect(parent, std::string(finish_names::loadingSpinner),
+                                ui::centered({kSpinnerSize, kSpinnerSize}, at));
   s->add_component<LoadingSpinner>();
   for (int k = 0; k < kSpinnerDots; ++k) {
     const float a = 2 * 3.14159265f * k / kSpinnerDots;
@@ -104,21 +107,32 @@ void build_loading_view(GameObject* view, bool animated) {
   }
   GameObject* strip =
       ui::make_image(view, "LoadingStrip", ui::bottom_strip(150), Color::hex(0x0d1320, 0.9f));
-  ui::make_text(strip, "LoadingText", std::string(finish_names::LoadingText), 46,
-                ui::centered({520, 60}, {0, 26}), ui::theme().text, Align::center, true);
-  GameObject* tip =
-      ui::make_text(strip, "LoadingTip", std::string(finish_names::LoadingTip), 22,
-                    ui::centered({900, 30}, {0, -34}), ui::theme().text_dim, Align::center, false);
+  // The spinner (or the still view's bar) sits just left of "LOADING...", the two centred
+  // together as one line.
+  const std::string loading(finish_names::LoadingText);
+  const float text_w = eng::Text::measure_width(loading, kLoadingTextSize, true);
+  const float mark_w = animated ? kSpinnerSize : kLoadingBarWidth;
+  const float group_w = mark_w + kLoadingGap + text_w;
+  const float mark_x = -group_w * 0.5f + mark_w * 0.5f;
+  const float text_x = group_w * 0.5f - text_w * 0.5f;
+  ui::make_text(strip, "LoadingText", loading, kLoadingTextSize,
+                ui::centered({text_w + 8, 60}, {text_x, 26}), ui::theme().text, Align::center,
+                true);
+  if (animated)
+    spinner(strip, {mark_x, 26});
+  else
+    ui::make_bar(strip, "LoadingBar", ui::centered({kLoadingBarWidth, 18}, {mark_x, 26}),
+                 ui::theme().primary, 0.6f);
+  // One tip at a time under them, fading from one to the next.
+  GameObject* tip = ui::make_text(strip, "LoadingTip", "", 22, ui::centered({1000, 30}, {0, -34}),
+                                  ui::theme().text_dim, Align::center, false);
+  ui::text_of(tip)->shrink_to_fit = true;
   auto& fade = tip->add_component<CrossFade>();
   fade.delayTime = 0.2f;
   fade.loop = true;
   fade.duration = 0.6f;
   fade.waitTime = 2.4f;
-  if (animated)
-    spinner(strip, {-330, 26});
-  else
-    ui::make_bar(strip, "LoadingBar", ui::centered({160, 18}, {-330, 26}), ui::theme().primary,
-                 0.6f);
+  tip->add_component<LoadingTips>().fade = &fade;
 }
 
 RacePages build_race_pages(GameManager& gm) {

@@ -118,19 +118,28 @@ GameObject* loading_overlay(GameObject* parent, const std::string& name) {
   ui::make_image(o, "Veil", ui::fill(), Color::hex(0x0b0818, 0.72f));
   ui::make_sprite(o, "LoadingLogo", ui::at(Align::center, {0, 150}, {600, 200}),
                   menu_art::logo("GET READY"));
+  // The spinner just left of the text, the two centred together as one line under the logo
+  // (the text is left-aligned, so it grows its dots to the right without moving).
+  constexpr float kSpinner = 72, kGap = 18, kTextSize = 40, kLineY = -40;
+  const float text_w =
+      eng::Text::measure_width(std::string(ui_names::LoadingTexts[3]), kTextSize, true);
+  const float left = -(kSpinner + kGap + text_w) * 0.5f;
   GameObject* rot =
-      ui::make_rect(o, std::string(ui_names::rotator), ui::at(Align::center, {0, -40}, {110, 110}));
+      ui::make_rect(o, std::string(ui_names::rotator),
+                    ui::at(Align::center, {left + kSpinner * 0.5f, kLineY}, {kSpinner, kSpinner}));
   for (int i = 0; i < 10; ++i) {
     float a = i * 36.0f * 3.14159265f / 180.0f;
     GameObject* dot =
         ui::make_image(rot, "Dot" + std::to_string(i),
-                       ui::centered({16, 16}, {48 * std::cos(a), 48 * std::sin(a)}),
+                       ui::centered({11, 11}, {30 * std::cos(a), 30 * std::sin(a)}),
                        Color::hex(0xff8a1f, 0.2f + 0.08f * i), eng::ImageShape::circle);
     ui::image_of(dot)->raycast_target = false;
   }
-  GameObject* text = ui::make_text(o, std::string(ui_names::LoadingText), "Loading", 40,
-                                   ui::at(Align::center, {30, -150}, {240, 56}), ui::theme().text,
-                                   Align::left, true);
+  GameObject* text = ui::make_text(
+      o, std::string(ui_names::LoadingText), std::string(ui_names::LoadingTexts[0]), kTextSize,
+      ui::at(Align::center, {left + kSpinner + kGap + (text_w + 20) * 0.5f, kLineY},
+             {text_w + 20, 56}),
+      ui::theme().text, Align::left, true);
   auto& anim = o->add_component<LoadingDotsAnim>();
   anim.LoadingText = text;
   anim.rotator = rot;

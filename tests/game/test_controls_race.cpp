@@ -4,14 +4,20 @@
 #include <SDL_events.h>
 #include <engine/rigidbody2d.h>
 #include <engine/scene.h>
+#include <engine/ui_builders.h>
 #include <engine/ui_canvas.h>
 #include <engine/ui_canvas_group.h>
 #include <engine/ui_image.h>
 #include <engine/ui_rect_transform.h>
+#include <engine/ui_text.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "audio/sound_manager.h"
 #include "bike/bike_names.h"
@@ -20,6 +26,7 @@
 #include "bike/stunt_controller.h"
 #include "bike/touch_button_drawing.h"
 #include "race/environment_scenery.h"
+#include "race/finish_names.h"
 #include "race/level_data.h"
 #include "race_finish_fixture.h"
 #include "services/remote_config.h"
@@ -386,6 +393,45 @@ TEST_F(ControlsTest, HomeFromTheResultsLeavesOnRealTime) {
   eng::time().time_scale = 0;  // the way home finishes even with game time stopped
   run_real(GameManager::kHomeLoadingSeconds + 0.1);
   EXPECT_EQ(eng::SceneManager::active_name(), "MainMenu");
+}
+
+// The loading view's tip line shows the game's tips one after another, each one sentence
+// about one thing, and the next showing of a loading view starts with a tip not just shown.
+TEST_F(ControlsTest, TheLoadingViewShowsOneTipAtATimeAndMovesOnToTheNext) {
+  for (std::string_view tip : finish_names::LoadingTips) {
+    SCOPED_TRACE(std::string(tip));
+    const size_t end = tip.find_first_of(".!?");
+    EXPECT_EQ(end, tip.size() - 1) << "one sentence";
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(tip.front())));
+    EXPECT_EQ(tip.find(';'), std::string_view::npos);
+  }
+  auto shown_tip = [](const char* view) {
+    eng::GameObject* line = object(view)->find_descendant("LoadingTip");
+    const std::string t = eng::ui::text_of(line)->text;
+    const std::string prefix(finish_names::LoadingTipPrefix);
+    EXPECT_EQ(t.rfind(prefix, 0), 0u) << t;
+    return t.substr(std::min(prefix.size(), t.size()));
+  };
+  start_race(2, 3);
+  gm().Home();
+  ASSERT_TRUE(shown("homeLoading"));
+  std::vector<std::string> seen;
+  for (int k = 0; k < 45; ++k) {  // 4.5 s of the 5 s way home
+    const std::string t = shown_tip("homeLoading");
+    if (seen.empty() || seen.back() != t) seen.push_back(t);
+    run_real(0.1);
+  }
+  ASSERT_GE(seen.size(), 2u) << "a second tip follows the first";
+  for (const std::string& t : seen)
+    EXPECT_NE(
+        std::find(std::begin(finish_names::LoadingTips), std::end(finish_names::LoadingTips), t),
+        std::end(finish_names::LoadingTips))
+        << t;
+  EXPECT_NE(seen[0], seen[1]);
+
+  start_race(2, 3);
+  gm().Home();
+  EXPECT_NE(shown_tip("homeLoading"), seen.back()) << "the next view starts with another tip";
 }
 
 TEST_F(ControlsTest, ACoinAddsTenAndShowsTheIndicatorForAFifthOfASecond) {
