@@ -10,6 +10,7 @@
 #include <engine/ui_scroll_view.h>
 #include <engine/ui_text.h>
 
+#include <algorithm>
 #include <string>
 
 #include "frontend/bike_lock_unlock.h"
@@ -23,6 +24,7 @@
 #include "frontend/showroom_bike.h"
 #include "state/bike_table.h"
 #include "ui/bike_art.h"
+#include "ui/keep_inside_view.h"
 #include "ui/menu_art.h"
 #include "ui/menu_widgets.h"
 #include "ui/pinch_zoom.h"
@@ -270,6 +272,8 @@ void build_list(GameObject* parent, const BikeTable& table, CamManager& cams) {
     GameObject* b = badge(content, k, table.bikes[k], &cams);
     if (k == 0) cams.sampleListenItem = b;
   }
+  // The badges' pictures and texts fade out at the list's edges instead of drawing past them.
+  view->add_component<KeepInsideView>().content = content;
   // The centre slot of the list, where the bike in view sits.
   GameObject* slot =
       ui::make_image(view, "centreMarker", ui::at(Align::top, {0, 2}, {40, 12}), kNeon);
@@ -316,13 +320,22 @@ void build_spec_panel(GameObject* page, BikeSelectionManager& garage, CamManager
         g->PlayLevel();
         g->SelectClick();
       });
-  // In place of the ride button while the bike is not the player's yet.
+  // In place of the ride button while the bike is not the player's yet; as wide as its text
+  // needs (at least the ride button's width), growing to the left.
+  const std::string locked(pn::SpecLockedText);
+  constexpr float kNoteText = 24, kNoteLeft = 80, kNoteRight = 22;
+  const float note_w =
+      std::max(360.0f, kNoteLeft + eng::Text::measure_width(locked, kNoteText, true) + kNoteRight);
   GameObject* note =
-      panel(spec, "specLockedNote", ui::at(Align::bottom_right, {-30, 30}, {360, 96}));
+      panel(spec, "specLockedNote", ui::at(Align::bottom_right, {-30, 30}, {note_w, 96}));
   ui::make_sprite(note, "padlock", ui::at(Align::left, {22, 0}, {44, 56}),
                   page_icons::padlock(Color::hex(0xffc93c)));
-  label(note, "specLockedText", "Unlock it in the garage", 24, ui::fill(eng::Padding{80, 16, 4, 4}),
-        ui::theme().text, Align::left, true);
+  GameObject* note_text = label(note, "specLockedText", locked, kNoteText,
+                                ui::fill(eng::Padding{kNoteLeft, kNoteRight, 4, 4}),
+                                ui::theme().text, Align::left, true);
+  // A longer text still stays inside: it goes to a second line, then shrinks.
+  ui::text_of(note_text)->wrap = true;
+  ui::text_of(note_text)->shrink_to_fit = true;
   garage.specLockedNote = note;
   cams.specPanel = spec;
   spec->set_active(false);

@@ -77,6 +77,7 @@ inline constexpr std::string_view PriceUnavailable = "Not available";
 /// The first bike's name when the bike table could not be read.
 inline constexpr std::string_view StarterBikeName = "Starter";
 inline constexpr std::string_view PrizeNoteText = "Win this bike from the daily reward";
+inline constexpr std::string_view SpecLockedText = "Unlock it in the garage";
 inline constexpr std::string_view NotEnoughCoinsText = "Not enough coins";
 
 // --- profile page (AvatarSelection) ------------------------------------------------------------

@@ -1,11 +1,16 @@
 // The garage: a fresh visit, buying a bike, the swipe list's position to the bike in view,
 // the selected-bike rule, the step buttons and the way out to the level page.
+#include <engine/render.h>
 #include <engine/time.h>
+#include <engine/ui_canvas_group.h>
 #include <engine/ui_rect_transform.h>
+#include <engine/ui_text.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "frontend/bike_selection_manager.h"
 #include "frontend/cam_manager.h"
@@ -14,6 +19,7 @@
 #include "state/my_save_data.h"
 #include "state/pref_keys.h"
 #include "test_frontend_fixture.h"
+#include "ui/keep_inside_view.h"
 
 namespace {
 
@@ -248,6 +254,63 @@ TEST_F(GarageTest, CameraGlidesToTheBikeInViewAndCloserInTheDetailView) {
   EXPECT_FALSE(cams().openSpec);
   EXPECT_TRUE(active("showroomBike1"));
   EXPECT_TRUE(active("disableOnSpec"));
+}
+
+// Nothing painted in the bike list draws past the list's edges: a picture or text line
+// crossing an edge fades out (gone once a fifth of it is out), one inside shows in full,
+// frame by frame while the list scrolls from bike 1 to bike 7, at two window shapes.
+TEST_F(GarageTest, TheBikeListsPicturesAndTextsStayInsideItsEdges) {
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    eng::Renderer::get()->set_window_size(w, h);
+    fresh_store();
+    open_garage();
+    auto* keep = object("ScrollRect")->get_component<KeepInsideView>();
+    ASSERT_NE(keep, nullptr);
+    ASSERT_GE(keep->faded().size(), 10u * 4) << "every badge's picture and texts";
+    int crossing = 0;
+    for (int step = 0; step < 6; ++step) {
+      tap("NextBtn");
+      for (int f = 0; f < 30; ++f) {
+        frames(1);
+        const eng::Rect v = eng::ui::rect_of(object("ScrollRect"))->screen_rect();
+        for (eng::CanvasGroup* g : keep->faded()) {
+          eng::GameObject* o = g->game_object();
+          if (!o->active_in_hierarchy()) continue;
+          const eng::Rect r = eng::ui::rect_of(o)->screen_rect();
+          const float out = std::max(
+              {v.x - r.x, r.x + r.w - (v.x + v.w), v.y - r.y, r.y + r.h - (v.y + v.h), 0.0f});
+          if (out <= 0.5f) {
+            EXPECT_FLOAT_EQ(g->alpha, 1) << o->name;
+            continue;
+          }
+          ++crossing;
+          EXPECT_LT(g->alpha, 1) << o->name << " crosses the edge by " << out;
+          if (out >= 0.2f * r.w) {
+            EXPECT_EQ(g->alpha, 0) << o->name;
+          }
+        }
+      }
+    }
+    EXPECT_GT(crossing, 0) << "the list scrolled badges across its edges";
+  }
+  eng::Renderer::get()->set_window_size(1280, 720);
+}
+
+// The detail page's note for a bike not yet owned fits its text on one line in its box.
+TEST_F(GarageTest, TheLockedBikesNoteOnTheDetailPageFitsItsText) {
+  open_garage();
+  tap("NextBtn");
+  frames(30);
+  tap("bikeTap");
+  frames(30);
+  ASSERT_TRUE(active("specLockedNote"));
+  eng::Text* t = eng::ui::text_of(object("specLockedText"));
+  ASSERT_NE(t, nullptr);
+  const eng::Vec2 box = eng::ui::rect_of(object("specLockedText"))->size();
+  EXPECT_LE(t->preferred_size().x, box.x) << t->text;
+  const eng::Rect note = eng::ui::rect_of(object("specLockedNote"))->screen_rect();
+  EXPECT_GE(note.x, 0);
 }
 
 TEST_F(GarageTest, SelectLeavesForTheLevelPageAndBackReturns) {
