@@ -55,10 +55,24 @@ void TouchButtonDrawing::draw(eng::DrawList& list) {
   list.ring(c, r * 0.9f, r, eng::Color(1, 1, 1, (0.75f + 0.25f * glow) * o), 40);
   list.next_layer();
   draw_icon(list, c, r * kIconScale, eng::Color(1, 1, 1, 0.95f * o));
-  if (!key_label.empty())
-    list.text(c + eng::Vec3(0, -r * 1.28f, 0), key_label, r * 0.3f, eng::Color(1, 1, 1, 0.85f * o),
-              eng::TextAlign::center, true);
+  if (!key_label.empty()) {
+    // A soft shadow keeps the label readable over snow and sand.
+    const float sh = label_size() * 0.08f;
+    list.text(label_anchor() + eng::Vec3(sh, -sh, 0), key_label, label_size(),
+              eng::Color(0, 0, 0, 0.45f * o), label_align(), true);
+    list.text(label_anchor(), key_label, label_size(), eng::Color(1, 1, 1, 0.85f * o),
+              label_align(), true);
+  }
 }
+
+// The label keeps its place and size while the button swells under a press, so it never
+// slides over the button below or off the screen's edge.
+eng::Vec3 TouchButtonDrawing::label_anchor() const {
+  return transform().position() +
+         (label_left ? eng::Vec3(-radius * 1.12f, 0, 0) : eng::Vec3(0, -radius * 1.28f, 0));
+}
+
+float TouchButtonDrawing::label_size() const { return radius * 0.3f; }
 
 void TouchButtonDrawing::draw_icon(eng::DrawList& list, eng::Vec3 c, float r,
                                    eng::Color col) const {

@@ -18,6 +18,16 @@ class TouchButtonDrawing : public eng::Drawable {
   float opacity = 1;
   /// The keys that press it ("Right / D"), shown small under the button; "" for none.
   std::string key_label;
+  /// The label sits left of the button instead of under it (the jump button, whose space
+  /// below is the top of the throttle button, which grows when pressed).
+  bool label_left = false;
+  /// Where the label is drawn: its anchor (world units of the overlay) and alignment.
+  eng::Vec3 label_anchor() const;
+  eng::TextAlign label_align() const {
+    return label_left ? eng::TextAlign::right : eng::TextAlign::center;
+  }
+  /// Glyph height of the label (world units).
+  float label_size() const;
 
   void draw(eng::DrawList& list) override;
 

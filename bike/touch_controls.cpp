@@ -64,6 +64,7 @@ eng::GameObject* make_button(const ButtonSpec& spec, eng::GameObject* parent) {
   d.radius = kButtonRadius;
   d.tint = eng::Color::hex(spec.tint);
   d.key_label = KeyBindings::keys_text(action_of(spec.name));  // the keys in force this race
+  d.label_left = spec.name == bike_names::JumpLean;
   auto& j = b->add_component<JoyStickTest>();
   j.isLean = spec.name == bike_names::LeftLean || spec.name == bike_names::RightLean;
   return b;

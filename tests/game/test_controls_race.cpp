@@ -25,6 +25,7 @@
 #include "bike/particle_emitter.h"
 #include "bike/stunt_controller.h"
 #include "bike/touch_button_drawing.h"
+#include "bike/touch_controls_layout.h"
 #include "race/environment_scenery.h"
 #include "race/finish_names.h"
 #include "race/level_data.h"
@@ -247,6 +248,41 @@ TEST_F(ControlsTest, ReturnSkipsTheRestOfTheCrashWaitAfterASecond) {
   run_game(2.5);
   EXPECT_FALSE(bike->isDestroy);
   EXPECT_GT(bike->transform().position().x, x - 1.0f);
+}
+
+// Every button's key label ("Space", "Right / D") stays clear of every other button, even one
+// swollen under a press, and inside the screen.
+TEST_F(ControlsTest, KeyLabelsClearEveryOtherButtonEvenAPressedOne) {
+  start_race(2, 2);
+  const auto layouts = eng::find_objects_of_type<TouchControlsLayout>();
+  ASSERT_EQ(layouts.size(), 1u);
+  const eng::Camera* cam = layouts[0]->camera;
+  ASSERT_NE(cam, nullptr);
+  const eng::Vec3 view = cam->transform().position();
+  const float half_h = cam->orthographic_size, half_w = half_h * cam->aspect();
+  const auto buttons = eng::find_objects_of_type<TouchButtonDrawing>();
+  ASSERT_EQ(buttons.size(), 5u);
+  constexpr float kPressedScale = 1.1f;
+  for (const TouchButtonDrawing* b : buttons) {
+    SCOPED_TRACE(b->game_object()->name + " \"" + b->key_label + "\"");
+    ASSERT_FALSE(b->key_label.empty());
+    // The label's box, measured with the game's font (at 100 times the size, then scaled).
+    const float h = b->label_size();
+    const float w = eng::Text::measure_width(b->key_label, h * 100, true) / 100;
+    const eng::Vec3 a = b->label_anchor();
+    const float x0 = b->label_align() == eng::TextAlign::right ? a.x - w : a.x - w / 2;
+    const eng::Rect box{x0, a.y - h / 2, w, h};
+    EXPECT_GE(box.y, view.y - half_h) << "inside the screen";
+    EXPECT_LE(box.x + box.w, view.x + half_w) << "inside the screen";
+    for (const TouchButtonDrawing* other : buttons) {
+      if (other == b) continue;
+      const eng::Vec3 c = other->transform().position();
+      const float nx = std::clamp(c.x, box.x, box.x + box.w);
+      const float ny = std::clamp(c.y, box.y, box.y + box.h);
+      EXPECT_GT(eng::Vec2::distance({nx, ny}, {c.x, c.y}), other->radius * kPressedScale)
+          << "over " << other->game_object()->name;
+    }
+  }
 }
 
 // Riding on keys fades the six touch buttons out; a real touch brings them back.
