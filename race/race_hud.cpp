@@ -26,7 +26,7 @@ namespace ui = eng::ui;
 constexpr float kRowHeight = 35, kRowGap = 5, kRowWidth = 336;
 constexpr float kDistanceIcon = 18, kDistanceFont = 16;
 // The distance list's panel: the rows' dark, lighter, so a bike under it still shows.
-const eng::Color kDistanceBack = eng::Color::hex(0x141b26, 0.55f);
+const eng::Color kDistanceBack = eng::Color::hex(0x141b26, 0.42f);
 constexpr float kBarHalf = 228;  // route bar: start and finish ends at ∓kBarHalf
 const Color kHudDark = Color::hex(0x141b26, 0.72f);
 const Color kGold = Color::hex(0xffc93c);
