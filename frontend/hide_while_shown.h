@@ -1,8 +1,7 @@
 #pragma once
 // HideWhileShown: hides some other objects while its own object is shown and shows them
 // again when it hides. The garage page uses it to take the menu's painted backdrop away, so
-// the showroom seen by the garage camera shows through; the level page, to show its own.
-// A target comes back only when no hider that hides it is shown any more.
+// the showroom seen by the garage camera shows through.
 #include <engine/component.h>
 #include <engine/object.h>
 

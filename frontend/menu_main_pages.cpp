@@ -120,6 +120,10 @@ void build_main_menu_page(GameObject* canvas, Menu& menu) {
   Menu* m = &menu;
   GameObject* page = ui::make_rect(canvas, s(mn::MainMenu), ui::fill());
   menu.MainMenu = page;
+  // The backdrop's jumping rider, first so everything of the page draws over it.
+  ui::image_of(
+      ui::make_sprite(page, "BackdropRider", ui::fill(), menu_art::backdrop_rider(), false, false))
+      ->raycast_target = false;
   ui::make_sprite(page, "Logo", ui::at(Align::top, {0, -66}, {720, 240}),
                   menu_art::logo("MOTO STUNT RACING"));
   // Coins and the sound toggle, top right.

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "frontend/hide_while_shown.h"
 #include "frontend/level_selection.h"
 #include "frontend/menu.h"
 #include "frontend/menu_names.h"
@@ -207,11 +206,6 @@ void build_level_page(GameObject* canvas, Menu& menu) {
   GameObject* page = ui::make_rect(canvas, s(mn::LevelSelection), ui::fill());
   menu.LevelSelection = page;
   auto& ls = page->add_component<LevelSelection>();
-  // The page's own backdrop, without the menu's rider (it would sit behind the grid's edge on
-  // a wide screen); the menu's is hidden while the page shows.
-  ui::make_sprite(page, "LevelBackdrop", ui::fill(), menu_art::backdrop(false), false, false);
-  if (GameObject* backdrop = canvas->child("Backdrop"))
-    page->add_component<HideWhileShown>().targets.push_back(backdrop);
   menu_widgets::page_title(page, "SELECT LEVEL");
   GameObject* caption = ui::make_text(page, s(mn::raceSizeText), "", 26,
                                       ui::at(Align::top_right, {-40, -44}, {260, 40}),

@@ -48,7 +48,9 @@ void build_menu_scene() {
   build_garage_scenery(menu);
 
   eng::GameObject* canvas = eng::ui::make_canvas(s(mn::Canvas), 0, eng::CanvasFit::expand);
-  menu_widgets::backdrop(canvas);
+  // The jumping rider belongs to the main menu page (it would sit half behind the other
+  // pages' panels).
+  menu_widgets::backdrop(canvas, false);
   menu_page_builders::build_main_menu_page(canvas, menu);
   menu_page_builders::build_mode_page(canvas, menu);
 

@@ -152,6 +152,25 @@ static void rider_silhouette(const Pen& pen, Color body, Color rim, float spin) 
   pen.arc(front, 0.43f, 40, 130, 0.03f, rim);
 }
 
+// The rider in the air beyond the kicker, nose up, clear above the far hills; `px` is the
+// backdrop's rect.
+static void jumping_rider(DrawList& dl, Rect px, Color tint, float t) {
+  float bob = std::sin(t * 1.4f) * px.h * 0.006f;
+  Pen pen = pen_at(dl, {px.x + px.w * kRiderAt.x, px.y + px.h * kRiderAt.y + bob}, px.h * 0.075f)
+                .turned(14);
+  rider_silhouette(pen, tinted(Color::hex(0x0a0714), tint),
+                   tinted(Color::hex(0xff9a52, 0.9f), tint), -t * 9.0f);
+}
+
+eng::Sprite backdrop_rider() {
+  return icon(
+      "backdrop_rider",
+      [](DrawList& dl, Rect px, Color tint) {
+        jumping_rider(dl, px, tint, static_cast<float>(eng::time().ambient_time));
+      },
+      0);
+}
+
 eng::Sprite backdrop(bool with_rider) {
   return icon(
       with_rider ? "backdrop" : "backdrop_no_rider",
@@ -175,15 +194,7 @@ eng::Sprite backdrop(bool with_rider) {
           dl.circle({x, y, 0}, px.h * (0.012f + 0.02f * hash01(i + 5)),
                     tinted(Color::hex(0xffa066, 0.18f), tint), 14);
         }
-        // The rider in the air beyond the kicker, nose up, clear above the far hills.
-        if (with_rider) {
-          float bob = std::sin(t * 1.4f) * px.h * 0.006f;
-          Pen pen =
-              pen_at(dl, {px.x + px.w * kRiderAt.x, px.y + px.h * kRiderAt.y + bob}, px.h * 0.075f)
-                  .turned(14);
-          rider_silhouette(pen, tinted(Color::hex(0x0a0714), tint),
-                           tinted(Color::hex(0xff9a52, 0.9f), tint), -t * 9.0f);
-        }
+        if (with_rider) jumping_rider(dl, px, tint, t);
         // A darker band at the bottom edge grounds the pages.
         dl.quad_gradient({px.x, px.y + px.h * 0.9f, 0}, {px.x + px.w, px.y + px.h * 0.9f, 0},
                          {px.x + px.w, px.y + px.h, 0}, {px.x, px.y + px.h, 0},

@@ -8,8 +8,11 @@ namespace menu_art {
 
 /// The menu and splash backdrop: dusk sky, sun, stars, mountains, hills, a dirt ramp and a
 /// rider jumping it (wheels turn, clouds drift on real time). Fills its rect. Without the
-/// rider for a page whose panels cover the middle of the screen.
+/// rider: the menu scene draws that on its main menu page only (backdrop_rider), so the
+/// other pages' panels have no half-hidden rider behind them.
 eng::Sprite backdrop(bool with_rider = true);
+/// The backdrop's jumping rider alone, for a rect the size of the backdrop's.
+eng::Sprite backdrop_rider();
 /// The title: "DIRTLINE" with an outline and a ribbon reading `subtitle`. Aspect 3:1.
 eng::Sprite logo(const char* subtitle);
 

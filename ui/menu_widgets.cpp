@@ -147,8 +147,9 @@ GameObject* loading_overlay(GameObject* parent, const std::string& name) {
   return o;
 }
 
-GameObject* backdrop(GameObject* parent) {
-  return ui::make_sprite(parent, "Backdrop", ui::fill(), menu_art::backdrop(), false, false);
+GameObject* backdrop(GameObject* parent, bool with_rider) {
+  return ui::make_sprite(parent, "Backdrop", ui::fill(), menu_art::backdrop(with_rider), false,
+                         false);
 }
 
 GameObject* tutorial_pointer(GameObject* parent, const std::string& name, const ui::Box& box) {

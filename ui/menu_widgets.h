@@ -34,8 +34,8 @@ eng::GameObject* coin_counter(eng::GameObject* parent, const std::string& name,
                               const std::string& text_name, const eng::ui::Box& box);
 /// A full-screen loading overlay named `name` with a LoadingDotsAnim (hidden).
 eng::GameObject* loading_overlay(eng::GameObject* parent, const std::string& name);
-/// The drawn backdrop filling `parent`.
-eng::GameObject* backdrop(eng::GameObject* parent);
+/// The drawn backdrop filling `parent` (with its jumping rider, or without).
+eng::GameObject* backdrop(eng::GameObject* parent, bool with_rider = true);
 /// A tutorial pointer (hidden).
 eng::GameObject* tutorial_pointer(eng::GameObject* parent, const std::string& name,
                                   const eng::ui::Box& box);

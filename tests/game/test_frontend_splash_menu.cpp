@@ -2,6 +2,7 @@
 // sound toggle, the coin text and the ways Play leads to the race.
 #include <engine/scene.h>
 #include <engine/time.h>
+#include <engine/ui_image.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -107,6 +108,29 @@ TEST_F(FrontendTest, SoundToggleFollowsSoundStatusAndLeavesOtherValuesAlone) {
     EXPECT_EQ(SoundStatus.get(), c.status_after_toggle);
     EXPECT_FLOAT_EQ(eng::AudioListener::volume, c.volume_after_toggle) << "status " << c.status;
     EXPECT_EQ(picture(), c.picture_after_toggle) << "status " << c.status;
+  }
+}
+
+// The backdrop's jumping rider shows with the main menu only: the other pages' panels would
+// have it half hidden behind them (the level page's grid, the settings and exit dialogs).
+TEST_F(FrontendTest, TheBackdropsRiderShowsWithTheMainMenuOnly) {
+  open_menu();
+  eng::Image* backdrop = eng::ui::image_of(object("Backdrop"));
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_EQ(backdrop->sprite.name, "backdrop_no_rider");
+  EXPECT_TRUE(active("BackdropRider"));
+  const char* pages[][2] = {{"SettingsButton", "SettingsBackButton"},
+                            {"ExitButton", "ExitNoButton"},
+                            {"PlayButton", "ModesBackButton"}};
+  for (auto& p : pages) {
+    SCOPED_TRACE(p[0]);
+    tap(p[0]);
+    run_game(1.5);
+    EXPECT_TRUE(active("Backdrop"));
+    EXPECT_FALSE(active("BackdropRider"));
+    tap(p[1]);
+    run_game(1.5);
+    EXPECT_TRUE(active("BackdropRider"));
   }
 }
 

@@ -321,17 +321,11 @@ TEST_F(GarageTest, SelectLeavesForTheLevelPageAndBackReturns) {
   EXPECT_FALSE(active("All_Bikes"));
   EXPECT_TRUE(active("gameCam"));
   EXPECT_FALSE(active("garrageCam"));
-  // A painted backdrop is back once the garage is gone: the level page's own, without the
-  // menu's rider (the menu's stays hidden while the page shows).
-  EXPECT_TRUE(active("LevelBackdrop"));
-  EXPECT_FALSE(active("Backdrop"));
+  EXPECT_TRUE(active("Backdrop")) << "the menu's backdrop is back once the garage is gone";
   tap("LevelBackButton");
   EXPECT_TRUE(active("BikeSelection"));
   EXPECT_TRUE(active("garrageCam"));
   EXPECT_FALSE(active("Backdrop"));
-  tap("garageBackBtn");
-  EXPECT_TRUE(active("ModeSelection"));
-  EXPECT_TRUE(active("Backdrop")) << "the menu's backdrop is back once both pages are gone";
 }
 
 TEST_F(GarageTest, WithTheLoadingSwitchSelectReachesTheLevelPageSixRealSecondsLater) {
