@@ -113,7 +113,7 @@ struct PhysicsWorld::Impl {
   std::vector<Collider2D*> colliders;
   std::vector<WheelJoint2D*> joints;
   bool structure_dirty = true;     // something to build before the next step or query
-  uint64_t synced_writes = ~0ull;  // Transform::write_count() at the last full sync
+  uint64_t synced_writes = ~0ull;  // Transform::physics_write_count() at the last full sync
   bool hierarchy_dirty = true;     // bodies came or went: colliders look for their owner again
 
   std::unordered_map<physics_detail::PairKey, physics_detail::PairState,

@@ -106,7 +106,7 @@ void PhysicsWorld::fixed_step(float dt) {
   w.hold_constraints_after_step();
   w.write_moved_bodies();
   // The bodies' own writes are no moves made by game code.
-  w.synced_writes = Transform::write_count();
+  w.synced_writes = Transform::physics_write_count();
   w.track_kinematic_triggers();
   w.dispatch_contacts();
 }
@@ -116,7 +116,7 @@ void PhysicsWorld::sync(bool transforms) {
   if (w.world.IsLocked()) return;
   if (!w.structure_dirty && !transforms) return;
   // Nothing was built or moved since the last full sync: ray casts in a row cost nothing.
-  if (!w.structure_dirty && Transform::write_count() == w.synced_writes) return;
+  if (!w.structure_dirty && Transform::physics_write_count() == w.synced_writes) return;
   w.structure_dirty = false;
   for (size_t i = 0; i < w.bodies.size(); ++i)
     if (!w.bodies[i]->body_) w.create_body(w.bodies[i]);
@@ -127,7 +127,7 @@ void PhysicsWorld::sync(bool transforms) {
   w.refresh_joints();
   // Building can mark more work (a body made for a collider); it is all done by now.
   w.structure_dirty = false;
-  if (transforms) w.synced_writes = Transform::write_count();
+  if (transforms) w.synced_writes = Transform::physics_write_count();
 }
 
 void PhysicsWorld::Impl::create_body(Rigidbody2D* rb) {
@@ -243,6 +243,7 @@ void PhysicsWorld::add_body(Rigidbody2D* rb) {
     return;
   }
   rb->registered_ = true;
+  o->transform().watch_for_physics();
   impl_->bodies.push_back(rb);
   impl_->body_of[o] = rb;
   impl_->hierarchy_dirty = impl_->structure_dirty = true;
@@ -288,6 +289,7 @@ void PhysicsWorld::add_collider(Collider2D* c) {
   if (c->registered_) return;
   c->registered_ = true;
   c->dirty_ = true;
+  c->game_object()->transform().watch_for_physics();
   impl_->colliders.push_back(c);
   impl_->structure_dirty = true;
 }

@@ -22,6 +22,7 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  if (physics_ && parent_) parent_->watch_for_physics();
   if (keep_world) {
     set_position(pos);
     set_euler(eul);
@@ -32,9 +33,22 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
   touch();
 }
 
-void Transform::set_local_position(Vec3 p) { local_position_ = p; touch(); }
-void Transform::set_local_euler(Vec3 e) { local_euler_ = e; touch(); }
-void Transform::set_local_scale(Vec3 s) { local_scale_ = s; touch(); }
+void Transform::watch_for_physics() {
+  for (Transform* t = this; t && !t->physics_; t = t->parent_) t->physics_ = true;
+}
+
+void Transform::set_local_position(Vec3 p) {
+  local_position_ = p;
+  touch();
+}
+void Transform::set_local_euler(Vec3 e) {
+  local_euler_ = e;
+  touch();
+}
+void Transform::set_local_scale(Vec3 s) {
+  local_scale_ = s;
+  touch();
+}
 
 Vec3 Transform::position() const {
   return parent_ ? parent_->transform_point(local_position_) : local_position_;
@@ -70,8 +84,6 @@ Vec3 Transform::inverse_transform_point(Vec3 world) const {
 Vec2 Transform::right() const { return Vec2{1, 0}.rotated(rotation_z()); }
 Vec2 Transform::up() const { return Vec2{0, 1}.rotated(rotation_z()); }
 
-uint64_t Transform::version() const {
-  return parent_ ? version_ + parent_->version() : version_;
-}
+uint64_t Transform::version() const { return parent_ ? version_ + parent_->version() : version_; }
 
 }  // namespace eng

@@ -142,6 +142,56 @@ TEST_F(PhysicsTest, TransformFollowsTheBodyAndCodeMovesTeleportIt) {
   EXPECT_EQ(hit.rigidbody, nullptr);
 }
 
+// A query sees a collider where its transform puts it, however the transform got there: a
+// parent without physics moved, the collider moved under a new parent that is then moved,
+// between two queries with no step in between (while plain objects move all around).
+TEST_F(PhysicsTest, QueriesSeeCollidersMovedThroughTheirParents) {
+  eng::Physics2D::set_gravity({0, 0});
+  auto* holder = eng::GameObject::create("holder");
+  auto* post = eng::GameObject::create("post", holder);  // its collider comes once it is there
+  post->add_component<eng::BoxCollider2D>().set_size({1, 1});
+  auto* other = eng::GameObject::create("other holder");
+  auto* scenery = eng::GameObject::create("scenery");
+  steps(1);
+  auto post_x = [] {
+    const eng::RaycastHit2D hit = eng::Physics2D::raycast({-50, 0}, {1, 0}, 100);
+    return hit ? hit.point.x : NAN;
+  };
+  EXPECT_NEAR(post_x(), -0.5f, 1e-3f);
+  struct Move {
+    const char* what;
+    std::function<void()> move;
+    float edge;
+  };
+  const Move moves[] = {
+      {"plain object moved",
+       [&] {
+         scenery->transform().set_position({9, 9, 0});
+       },
+       -0.5f},
+      {"parent moved",
+       [&] {
+         holder->transform().set_position({5, 0, 0});
+       },
+       4.5f},
+      {"put under a new parent", [&] { post->set_parent(other, true); }, 4.5f},
+      {"new parent moved",
+       [&] {
+         other->transform().set_position({-10, 0, 0});
+       },
+       -5.5f},
+      {"old parent moved",
+       [&] {
+         holder->transform().set_position({20, 0, 0});
+       },
+       -5.5f},
+  };
+  for (const Move& m : moves) {
+    m.move();
+    EXPECT_NEAR(post_x(), m.edge, 1e-3f) << m.what;
+  }
+}
+
 TEST_F(PhysicsTest, MassAndCentreOfMass) {
   auto* o = box("crate", {0, 5}, {1, 2});
   auto& body = rb(o);

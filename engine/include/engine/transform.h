@@ -58,15 +58,25 @@ class Transform {
   /// moves made by game code).
   uint64_t version() const;
   /// Counts every write to any transform in the process: a reader that saw the same count
-  /// knows no transform moved since (physics skips its per-query scan then).
+  /// knows no transform moved since.
   static uint64_t write_count() { return write_count_; }
+  /// Marks this transform and its ancestors as carrying physics (a body or a collider on it or
+  /// below it); a parent it is moved under later is marked too. The mark stays.
+  void watch_for_physics();
+  /// Counts the writes to marked transforms: a reader that saw the same count knows nothing
+  /// the physics world is built from moved since (physics skips its per-query scan then),
+  /// however much else moved.
+  static uint64_t physics_write_count() { return physics_write_count_; }
 
  private:
   void touch() {
     ++version_;
     ++write_count_;
+    if (physics_) ++physics_write_count_;
   }
   static inline uint64_t write_count_ = 0;
+  static inline uint64_t physics_write_count_ = 0;
+  bool physics_ = false;
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
