@@ -125,8 +125,11 @@ void make(size_t i) {
     else
       slot.clip = std::make_shared<eng::AudioClip>(e.info.name, e.channels, e.frames,
                                                    [make = e.make] { return make()->samples(); });
-    if (!cache_folder().empty() && !slot.clip->rendered())
+    if (!cache_folder().empty() && !slot.clip->rendered()) {
       slot.clip->set_cache(cache_folder(), std::string(DIRTLINE_SYNTH_HASH) + " " + e.info.name);
+      // A song loop is megabytes: once kept, it plays from its file a piece at a time.
+      slot.clip->set_streamed(e.info.use == ClipUse::music);
+    }
     ++made_count;
   });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 
 namespace audio::studio {
 
@@ -21,47 +22,52 @@ constexpr float kAllPassFeedback = 0.5f;
 // Input level into the combs: six of them add up.
 constexpr float kInput = 0.06f;
 
-// One comb of the room: a delay line fed back through a low-pass (the damping). Adds its
-// output for every sample of `in` onto `out`; the first `warm` samples only fill the line.
-void comb(const float* in, size_t n, size_t warm, size_t len, float feedback, float damp,
-          float* out) {
-  Buffer line(len, 0.0f);
-  float* d = line.data();
-  size_t p = 0;
-  float low = 0;
-  const float keep = 1.0f - damp;
-  for (size_t i = 0; i < n; ++i) {
-    const float y = d[p];
-    low = y * keep + low * damp;
-    d[p] = in[i] * kInput + low * feedback;
-    if (++p == len) p = 0;
-    if (i >= warm) out[i - warm] += y;
+// One side of the room, a sample at a time: six combs (delay lines fed back through a
+// low-pass, the damping) summed, then two all-passes. Only the delay lines are held, so a
+// song of megabytes rings through a few kilobytes.
+class RoomSide {
+ public:
+  RoomSide(const Room& r, int spread)
+      : feedback_(std::clamp(r.size, 0.0f, 0.95f)),
+        damp_(std::clamp(r.damping, 0.0f, 1.0f) * 0.9f),
+        keep_(1.0f - damp_) {
+    for (size_t k = 0; k < kCombs.size(); ++k) combs_[k].line.assign(kCombs[k] + spread, 0.0f);
+    for (size_t k = 0; k < kAllPasses.size(); ++k)
+      passes_[k].line.assign(kAllPasses[k] + spread, 0.0f);
   }
-}
-
-// One all-pass of the room, in place over `b`.
-void all_pass(Buffer& b, size_t len) {
-  Buffer line(len, 0.0f);
-  float* d = line.data();
-  size_t p = 0;
-  for (float& x : b) {
-    const float held = d[p];
-    d[p] = x + held * kAllPassFeedback;
-    x = held - x;
-    if (++p == len) p = 0;
+  // Feeds one dry sample through the combs; returns their sum for it.
+  float combs(float x) {
+    float sum = 0.0f;
+    for (Line& c : combs_) {
+      const float y = c.line[c.at];
+      c.low = y * keep_ + c.low * damp_;
+      c.line[c.at] = x * kInput + c.low * feedback_;
+      if (++c.at == c.line.size()) c.at = 0;
+      sum += y;
+    }
+    return sum;
   }
-}
+  // The combs' sum through the all-passes.
+  float passes(float x) {
+    for (Line& a : passes_) {
+      const float held = a.line[a.at];
+      a.line[a.at] = x + held * kAllPassFeedback;
+      x = held - x;
+      if (++a.at == a.line.size()) a.at = 0;
+    }
+    return x;
+  }
 
-// One side of the room over `in` (whose first `warm` samples only warm it up).
-Buffer side(const Buffer& in, size_t warm, const Room& r, int spread) {
-  const float feedback = std::clamp(r.size, 0.0f, 0.95f);
-  const float damp = std::clamp(r.damping, 0.0f, 1.0f) * 0.9f;
-  Buffer out(in.size() - warm, 0.0f);
-  for (int c : kCombs)
-    comb(in.data(), in.size(), warm, static_cast<size_t>(c + spread), feedback, damp, out.data());
-  for (int a : kAllPasses) all_pass(out, static_cast<size_t>(a + spread));
-  return out;
-}
+ private:
+  struct Line {
+    Buffer line;
+    size_t at = 0;
+    float low = 0;
+  };
+  std::array<Line, kCombs.size()> combs_;
+  std::array<Line, kAllPasses.size()> passes_;
+  float feedback_, damp_, keep_;
+};
 
 // Adds the room over `s` onto `s`; the `warm_*` samples ring into its start first.
 void ring(Stereo& s, const Buffer& warm_l, const Buffer& warm_r, const Room& r) {
@@ -69,17 +75,21 @@ void ring(Stereo& s, const Buffer& warm_l, const Buffer& warm_r, const Room& r) 
   const size_t n = std::max(s.left.size(), s.right.size());
   s.left.resize(n, 0.0f);
   s.right.resize(n, 0.0f);
-  Buffer in(warm + n);
-  for (size_t i = 0; i < warm; ++i) in[i] = 0.5f * (warm_l[i] + warm_r[i]);
-  for (size_t i = 0; i < n; ++i) in[warm + i] = 0.5f * (s.left[i] + s.right[i]);
-  const Buffer yl = side(in, warm, r, 0), yr = side(in, warm, r, kSpread);
+  RoomSide left(r, 0), right(r, kSpread);
+  for (size_t i = 0; i < warm; ++i) {
+    const float x = 0.5f * (warm_l[i] + warm_r[i]);
+    left.combs(x);
+    right.combs(x);
+  }
   const float wet = std::max(r.wet, 0.0f);
   const float w = std::clamp(r.width, 0.0f, 1.0f);
   // Width blends the two sides toward their middle.
   const float same = wet * 0.5f * (1.0f - w), own = wet * 0.5f * (1.0f + w);
   for (size_t i = 0; i < n; ++i) {
-    s.left[i] += own * yl[i] + same * yr[i];
-    s.right[i] += own * yr[i] + same * yl[i];
+    const float x = 0.5f * (s.left[i] + s.right[i]);  // the dry sample, read before it is wet
+    const float yl = left.passes(left.combs(x)), yr = right.passes(right.combs(x));
+    s.left[i] += own * yl + same * yr;
+    s.right[i] += own * yr + same * yl;
   }
 }
 
@@ -194,27 +204,48 @@ Buffer bursts(const std::vector<float>& times, float length, float center_hz, fl
 
 std::shared_ptr<eng::AudioClip> song_clip(std::string name, const eng::synth::Song& song,
                                           const Room& room, float level) {
-  auto render = [song, room, level] {
+  // The whole song in the room at its level: g and the mix, interleaved as g × sample.
+  auto mix = [song, room, level](float& g) {
     Stereo mixed = eng::synth::render_song(song);
     const size_t warm = samples_for(2.0f);
     ring(mixed, tail_of(mixed.left, warm), tail_of(mixed.right, warm), room);
     const float p = std::max(eng::synth::peak(mixed.left), eng::synth::peak(mixed.right));
     const float target = std::min(level, eng::synth::max_peak) * (1.0f - 1e-6f);
-    const float g = p > 0 ? target / p : 1.0f;
+    g = p > 0 ? target / p : 1.0f;
+    return mixed;
+  };
+  if (!song.loop) {
+    float g = 1;
+    const Stereo mixed = mix(g);
     const size_t n = mixed.left.size();
     std::vector<float> interleaved(2 * n);
     for (size_t i = 0; i < n; ++i) {
       interleaved[2 * i] = g * mixed.left[i];
       interleaved[2 * i + 1] = g * mixed.right[i];
     }
-    return interleaved;
+    return std::make_shared<eng::AudioClip>(std::move(name), 2, interleaved);
+  }
+  // A loop is exactly as long as its steps, so it can wait until something reads it. It is
+  // made straight into 16 bits, and one song at a time: a song in the making holds its mix
+  // as floats (megabytes), and two workers making two songs at once would hold both.
+  auto render = [mix] {
+    static std::mutex one_song_at_a_time;
+    std::lock_guard lock(one_song_at_a_time);
+    float g = 1;
+    const Stereo mixed = mix(g);
+    const size_t n = mixed.left.size();
+    std::vector<int16_t> pcm(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+      pcm[2 * i] = eng::AudioClip::to_pcm(g * mixed.left[i]);
+      pcm[2 * i + 1] = eng::AudioClip::to_pcm(g * mixed.right[i]);
+    }
+    return pcm;
   };
-  if (!song.loop) return std::make_shared<eng::AudioClip>(std::move(name), 2, render());
-  // A loop is exactly as long as its steps, so it can wait until something reads it.
   const auto frames = static_cast<size_t>(
       std::llround(eng::synth::song_steps(song) * eng::synth::step_seconds(song) *
                    eng::AudioClip::default_rate));
-  return std::make_shared<eng::AudioClip>(std::move(name), 2, frames, std::move(render));
+  return std::make_shared<eng::AudioClip>(std::move(name), 2, frames,
+                                          eng::AudioClip::RenderPcm(std::move(render)));
 }
 
 }  // namespace audio::studio

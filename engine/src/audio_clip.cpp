@@ -4,17 +4,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/audio.h"
 #include "engine/log.h"
 
 namespace eng {
 
 namespace {
-
-int16_t to_pcm(float v) {
-  const float x = std::round(v * 32768.0f);
-  return static_cast<int16_t>(std::clamp(x, -32768.0f, 32767.0f));
-}
 
 // A cached clip: this header, then frames × channels little-endian 16-bit samples.
 struct CacheHeader {
@@ -63,6 +61,23 @@ AudioClip::AudioClip(std::string name, int channels, size_t frames, Render rende
   check_format();
 }
 
+AudioClip::AudioClip(std::string name, int channels, size_t frames, RenderPcm render,
+                     int sample_rate)
+    : name_(std::move(name)),
+      channels_(channels),
+      sample_rate_(sample_rate),
+      frames_(frames),
+      lazy_(true),
+      render_pcm_(std::move(render)),
+      pending_(true) {
+  check_format();
+}
+
+int16_t AudioClip::to_pcm(float v) {
+  const float x = std::round(v * 32768.0f);
+  return static_cast<int16_t>(std::clamp(x, -32768.0f, 32767.0f));
+}
+
 AudioClip::AudioClip(std::string name, Make make)
     : name_(std::move(name)),
       lazy_(true),
@@ -89,9 +104,9 @@ void AudioClip::set_cache(std::string folder, std::string key) {
 }
 
 std::vector<float> AudioClip::samples() const {
-  render();
-  std::vector<float> out(pcm_.size());
-  for (size_t i = 0; i < pcm_.size(); ++i) out[i] = static_cast<float>(pcm_[i]) * kFromPcm;
+  const std::vector<int16_t>& pcm = this->pcm();
+  std::vector<float> out(pcm.size());
+  for (size_t i = 0; i < pcm.size(); ++i) out[i] = static_cast<float>(pcm[i]) * kFromPcm;
   return out;
 }
 
@@ -100,10 +115,64 @@ void AudioClip::store(const std::vector<float>& samples) const {
   for (size_t i = 0; i < samples.size(); ++i) pcm_[i] = to_pcm(samples[i]);
 }
 
+AudioClip::~AudioClip() {
+  if (stream_fd_ >= 0) ::close(stream_fd_);
+}
+
+std::string AudioClip::cache_path() const {
+  return (std::filesystem::path(cache_folder_) / cache_file_name(cache_key_)).string();
+}
+
+bool AudioClip::stream_from_cache() const {
+  const int fd = ::open(cache_path().c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // The file must hold every frame the header promises (one cut short is made again).
+  const off_t want = static_cast<off_t>(sizeof(CacheHeader) + frames_ * channels_ * 2);
+  if (::lseek(fd, 0, SEEK_END) < want) {
+    ::close(fd);
+    return false;
+  }
+  stream_fd_ = fd;
+  streaming_ = true;
+  pcm_.clear();
+  pcm_.shrink_to_fit();
+  return true;
+}
+
+void AudioClip::load_whole() const {
+  std::call_once(loaded_whole_, [this] {
+    std::vector<int16_t> all(frames_ * static_cast<size_t>(channels_));
+    all.resize(read(0, frames_, all.data()) * static_cast<size_t>(channels_));
+    all.resize(frames_ * static_cast<size_t>(channels_), 0);
+    pcm_ = std::move(all);
+  });
+}
+
+size_t AudioClip::read(size_t first, size_t count, int16_t* out) const {
+  render();
+  if (first >= frames_) return 0;
+  count = std::min(count, frames_ - first);
+  const size_t ch = static_cast<size_t>(channels_);
+  if (!streaming_) {
+    std::copy_n(pcm_.data() + first * ch, count * ch, out);
+    return count;
+  }
+  // pread keeps no shared file position, so the device thread and others may read at once.
+  auto* bytes = reinterpret_cast<char*>(out);
+  size_t want = count * ch * 2, got = 0;
+  const off_t at = static_cast<off_t>(sizeof(CacheHeader) + first * ch * 2);
+  while (got < want) {
+    const ssize_t r = ::pread(stream_fd_, bytes + got, want - got, at + static_cast<off_t>(got));
+    if (r <= 0) break;
+    got += static_cast<size_t>(r);
+  }
+  if (got < want) std::fill(bytes + got, bytes + want, 0);  // a file cut short since: silence
+  return count;
+}
+
 bool AudioClip::read_cache() const {
   if (cache_folder_.empty()) return false;
-  const std::filesystem::path path =
-      std::filesystem::path(cache_folder_) / cache_file_name(cache_key_);
+  const std::filesystem::path path = cache_path();
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   CacheHeader h, want;
@@ -116,6 +185,16 @@ bool AudioClip::read_cache() const {
   if (!header_fits) {
     warning_log("AudioClip '" + name_ + "': cached file " + path.string() +
                 " does not fit; making the clip again");
+    return false;
+  }
+  if (streamed_) {
+    channels_ = static_cast<int>(h.channels);
+    sample_rate_ = static_cast<int>(h.sample_rate);
+    frames_ = static_cast<size_t>(h.frames);
+    in.close();
+    if (stream_from_cache()) return true;
+    warning_log("AudioClip '" + name_ + "': cached file " + path.string() +
+                " is cut short; making the clip again");
     return false;
   }
   std::vector<int16_t> pcm(static_cast<size_t>(h.frames) * h.channels);
@@ -132,12 +211,11 @@ bool AudioClip::read_cache() const {
   return true;
 }
 
-void AudioClip::write_cache() const {
-  if (cache_folder_.empty() || pcm_.empty()) return;
+bool AudioClip::write_cache() const {
+  if (cache_folder_.empty() || pcm_.empty()) return false;
   std::error_code ec;
   std::filesystem::create_directories(cache_folder_, ec);
-  const std::filesystem::path path =
-      std::filesystem::path(cache_folder_) / cache_file_name(cache_key_);
+  const std::filesystem::path path = cache_path();
   // Written aside and renamed, so a second game starting now never reads half a file.
   std::filesystem::path tmp = path;
   tmp += ".tmp" + std::to_string(reinterpret_cast<uintptr_t>(this));
@@ -154,16 +232,18 @@ void AudioClip::write_cache() const {
       warning_log("AudioClip '" + name_ + "': cannot keep it in " + cache_folder_);
       out.close();
       std::filesystem::remove(tmp, ec);
-      return;
+      return false;
     }
   }
   std::filesystem::rename(tmp, path, ec);
   if (ec) std::filesystem::remove(tmp, ec);
+  return !ec;
 }
 
 void AudioClip::finish_render() const {
   if (read_cache()) {
     render_ = nullptr;
+    render_pcm_ = nullptr;
     make_ = nullptr;
     pending_ = false;
     return;
@@ -189,20 +269,33 @@ void AudioClip::finish_render() const {
       frames_ = static_cast<size_t>(default_rate);
       pcm_.assign(frames_, 0);
     }
-    write_cache();
+    if (write_cache() && streamed_) stream_from_cache();
+    pending_ = false;
+    return;
+  }
+  const size_t want = frames_ * static_cast<size_t>(channels_);
+  if (render_pcm_) {
+    pcm_ = render_pcm_();
+    render_pcm_ = nullptr;
+    if (pcm_.size() != want) {
+      error_log("AudioClip '" + name_ + "': made " + std::to_string(pcm_.size()) +
+                " samples for a clip of " + std::to_string(want) + ", fitted to its length");
+      pcm_.resize(want, 0);
+    }
+    if (write_cache() && streamed_) stream_from_cache();
     pending_ = false;
     return;
   }
   std::vector<float> made = render_ ? render_() : std::vector<float>{};
   render_ = nullptr;  // whatever the maker held is not needed again
-  const size_t want = frames_ * static_cast<size_t>(channels_);
   if (made.size() != want) {
     error_log("AudioClip '" + name_ + "': made " + std::to_string(made.size()) +
               " samples for a clip of " + std::to_string(want) + ", fitted to its length");
     made.resize(want, 0.0f);
   }
   store(made);
-  write_cache();
+  made = {};
+  if (write_cache() && streamed_) stream_from_cache();
   pending_ = false;
 }
 

@@ -10,7 +10,16 @@ namespace {
 // that a stop or a volume jump does not click, short enough that a stop sounds immediate.
 constexpr float kGainSlewSeconds = 0.01f;
 constexpr float kMaxPitch = 3.0f;
+// Frames of a streamed clip a voice holds at once: ~93 ms, a device callback or three.
+constexpr size_t kWindowFrames = 4096;
 }  // namespace
+
+void AudioMixer::fill_window(Voice& v, size_t i, bool backwards) {
+  const size_t first = backwards ? (i + 1 >= kWindowFrames ? i + 1 - kWindowFrames : 0) : i;
+  v.window.resize(kWindowFrames * static_cast<size_t>(v.clip->channels()));
+  v.window_frames = v.clip->read(first, kWindowFrames, v.window.data());
+  v.window_first = first;
+}
 
 AudioMixer::AudioMixer() {
   voices_.reserve(128);
@@ -90,9 +99,18 @@ void AudioMixer::mix_voice(Voice& v, float* out, int frames, int rate) {
   const AudioClip& clip = *v.clip;
   const size_t n = clip.frames();
   const double nd = static_cast<double>(n);
-  const int16_t* s = clip.pcm().data();
   constexpr float k = AudioClip::kFromPcm;
   const bool stereo = clip.channels() == 2;
+  const size_t ch = stereo ? 2 : 1;
+  // A clip in memory is read in place; a streamed one through the voice's window.
+  const bool streamed = clip.streaming();
+  const int16_t* s = streamed ? nullptr : clip.pcm().data();
+  const bool backwards = v.pitch_target < 0;
+  auto frame = [&](size_t i) -> const int16_t* {
+    if (!streamed) return s + i * ch;
+    if (i < v.window_first || i >= v.window_first + v.window_frames) fill_window(v, i, backwards);
+    return v.window.data() + (i - v.window_first) * ch;
+  };
   const double ratio = static_cast<double>(clip.sample_rate()) / rate;
   const float slew = 1.0f / (kGainSlewSeconds * static_cast<float>(rate));
   const float p0 = v.pitch;
@@ -108,14 +126,19 @@ void AudioMixer::mix_voice(Voice& v, float* out, int frames, int rate) {
       size_t i1 = i0 + 1;
       if (i1 >= n) i1 = v.loop ? 0 : n;
       float l, r;
+      const int16_t* f0 = frame(i0);
+      const float l0 = f0[0] * k, r0 = f0[ch - 1] * k;
+      float l1 = 0.0f, r1 = 0.0f;
+      if (i1 < n) {
+        const int16_t* f1 = frame(i1);
+        l1 = f1[0] * k;
+        r1 = f1[ch - 1] * k;
+      }
       if (stereo) {
-        const float l0 = s[2 * i0] * k, r0 = s[2 * i0 + 1] * k;
-        const float l1 = i1 < n ? s[2 * i1] * k : 0.0f, r1 = i1 < n ? s[2 * i1 + 1] * k : 0.0f;
         l = l0 + (l1 - l0) * frac;
         r = r0 + (r1 - r0) * frac;
       } else {
-        const float a = s[i0] * k, b = i1 < n ? s[i1] * k : 0.0f;
-        l = r = a + (b - a) * frac;
+        l = r = l0 + (l1 - l0) * frac;
       }
       out[2 * i] += l * gain;
       out[2 * i + 1] += r * gain;

@@ -50,7 +50,12 @@ class AudioMixer {
     bool running = true;    // false: paused
     bool orphan = false;    // no longer published: fade out, then drop
     bool finished = false;  // a non-looping clip ran off its end
+    // A streamed clip's frames around the play position, read from its kept file.
+    std::vector<int16_t> window;
+    size_t window_first = 0, window_frames = 0;
   };
+  // The frames of a streamed clip around frame `i` (before it when playing backwards).
+  static void fill_window(Voice& v, size_t i, bool backwards);
   void take_published();
   void mix_voice(Voice& v, float* out, int frames, int rate);
 

@@ -6,6 +6,10 @@
 #include <condition_variable>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "audio_mixer.h"
 #include "engine/audio.h"
 #include "engine/log.h"
@@ -18,6 +22,8 @@ namespace {
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChunk = 1024;  // frames per device callback: ~23 ms
 constexpr int kScratchFrames = 2048;
+// Clips at least this long (a song: ~11 s of stereo) give their making's memory back.
+constexpr size_t kTrimAfterFrames = 1u << 19;
 
 // Never destroyed: sources still held by the world at exit unregister into it safely.
 std::vector<AudioSource*>& registry() {
@@ -73,7 +79,13 @@ struct AudioSystem::Makers {
         clip = std::move(q.front());
         q.pop_front();
       }
+      const bool was_made = clip->rendered();
       clip->render();
+#ifdef __GLIBC__
+      // A song in the making held megabytes of floats in this thread's heap; glibc keeps
+      // freed heap for reuse, so it is handed back to the system once the song is made.
+      if (!was_made && clip->frames() >= kTrimAfterFrames) malloc_trim(0);
+#endif
     }
   }
 };

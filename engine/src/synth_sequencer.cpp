@@ -186,13 +186,28 @@ void render_track(const Song& s, const Track& t, const std::vector<Step>& seq, i
   std::map<std::pair<float, int>, Buffer> notes;  // (Hz, steps held) → the note at velocity 1
   std::map<Drum, Buffer> hits;
   const Instrument& ins = t.instrument;
-  for (int i = 0; i < steps; ++i) {
-    const Step& st = seq[static_cast<size_t>(i) % seq.size()];
-    if (st.kind != Step::Kind::hit) continue;
+  auto held_at = [&](int i) {
     int held = 1;
     while (i + held < steps &&
            seq[static_cast<size_t>(i + held) % seq.size()].kind == Step::Kind::tie)
       ++held;
+    return held;
+  };
+  // The step where each note sounds for the last time: it is let go there, so a song with
+  // many long notes holds only those still to come.
+  std::map<std::pair<float, int>, int> last_use;
+  if (!t.drums) {
+    for (int i = 0; i < steps; ++i) {
+      const Step& st = seq[static_cast<size_t>(i) % seq.size()];
+      if (st.kind != Step::Kind::hit) continue;
+      const int held = held_at(i);
+      for (float hz : st.hz) last_use[{hz, held}] = i;
+    }
+  }
+  for (int i = 0; i < steps; ++i) {
+    const Step& st = seq[static_cast<size_t>(i) % seq.size()];
+    if (st.kind != Step::Kind::hit) continue;
+    const int held = held_at(i);
     const double start = (i + (i % 2 == 1 ? swing : 0.0f)) * step;
     const size_t at = static_cast<size_t>(std::llround(start * rate));
     auto add = [&](const Buffer& b, float g) {
@@ -213,6 +228,7 @@ void render_track(const Song& s, const Track& t, const std::vector<Step>& seq, i
         auto it = notes.find({hz, held});
         if (it == notes.end()) it = notes.emplace(std::pair{hz, held}, note(ins, hz, hold)).first;
         add(it->second, st.velocity);
+        if (last_use[{hz, held}] == i) notes.erase(it);
       }
     }
   }

@@ -521,3 +521,60 @@ TEST_F(AudioTest, DiskDriverWritesTheMix) {
 }
 
 }  // namespace
+
+// A song loop kept in the cache plays from its file a window at a time: it reads and mixes
+// to exactly the samples of the same song held whole in memory, across windows, the loop's
+// wrap and at other pitches (backwards too), and holds no samples in memory.
+TEST_F(AudioTest, StreamedSongSoundsSampleForSampleLikeOneHeldWhole) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("dirtline_stream_" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  static constexpr size_t kFrames = 30000;  // several of the mixer's windows
+  auto song = [&](bool streamed) {
+    auto clip = std::make_shared<eng::AudioClip>("song", 2, kFrames, [] {
+      std::vector<float> v(2 * kFrames);
+      for (size_t i = 0; i < kFrames; ++i) {  // a rising tone left, a falling one right
+        const float t = static_cast<float>(i) / 44100.0f;
+        v[2 * i] = 0.6f * std::sin(6.2831853f * (200.0f + 300.0f * t) * t);
+        v[2 * i + 1] = 0.5f * std::sin(6.2831853f * (900.0f - 250.0f * t) * t);
+      }
+      return v;
+    });
+    if (streamed) {
+      clip->set_cache(folder.string(), "v1 song");
+      clip->set_streamed(true);
+    }
+    return clip;
+  };
+  auto whole = song(false), streamed = song(true);
+  ASSERT_TRUE(streamed->streaming());
+  EXPECT_FALSE(whole->streaming());
+  for (size_t first : {size_t{0}, size_t{4095}, size_t{12345}, kFrames - 100}) {
+    std::vector<int16_t> a(2 * 300, 7), b(2 * 300, 7);
+    EXPECT_EQ(whole->read(first, 300, a.data()), streamed->read(first, 300, b.data()));
+    EXPECT_EQ(a, b) << "frames from " << first;
+  }
+  // Playing: the same output for a stretch longer than the song, at each pitch.
+  auto play = [&](const std::shared_ptr<eng::AudioClip>& clip, float pitch) {
+    auto& s = speaker(clip, true);
+    s.pitch = pitch;
+    s.play();
+    std::vector<float> all;
+    for (int k = 0; k < 40; ++k) {
+      const std::vector<float> part = mix_after_frame(1024);
+      all.insert(all.end(), part.begin(), part.end());
+    }
+    s.stop();
+    mix_after_frame(2048);  // the stopped voice fades out and is dropped
+    eng::destroy(s.game_object());
+    frames(1);
+    return all;
+  };
+  for (float pitch : {1.0f, 1.37f, -1.0f}) {
+    const std::vector<float> from_memory = play(whole, pitch);
+    EXPECT_GT(rms(from_memory), 0.1f) << "pitch " << pitch;
+    EXPECT_EQ(play(streamed, pitch), from_memory) << "pitch " << pitch;
+  }
+  EXPECT_EQ(streamed->samples(), whole->samples()) << "read whole for tools";
+  std::filesystem::remove_all(folder);
+}

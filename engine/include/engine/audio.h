@@ -48,6 +48,14 @@ class AudioClip {
   /// one error line.
   AudioClip(std::string name, int channels, size_t frames, Render render,
             int sample_rate = default_rate);
+  /// Makes the 16-bit samples of a clip whose length is known before it is made (a long
+  /// song, made without a float copy of it beside the 16-bit one).
+  using RenderPcm = std::function<std::vector<int16_t>()>;
+  /// As the Render form, with the samples made as 16-bit (to_pcm of each).
+  AudioClip(std::string name, int channels, size_t frames, RenderPcm render,
+            int sample_rate = default_rate);
+  /// A sample -1..1 as 16 bits, rounded and clamped: how every clip stores its samples.
+  static int16_t to_pcm(float v);
   /// Makes a whole clip later (its channels, rate and samples).
   using Make = std::function<std::shared_ptr<AudioClip>()>;
   /// A clip made by `make` the first time anything but its name is asked (a sound a run may
@@ -57,6 +65,7 @@ class AudioClip {
 
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
+  ~AudioClip();
 
   const std::string& name() const { return name_; }
   /// 1 (mono) or 2 (stereo).
@@ -81,15 +90,26 @@ class AudioClip {
   double length() const { return static_cast<double>(frames()) / sample_rate(); }
   /// Every sample as a float (-1..1), interleaved when stereo: a copy, for tests and tools.
   std::vector<float> samples() const;
-  /// The stored 16-bit samples, interleaved when stereo (frames() × channels()).
+  /// The stored 16-bit samples, interleaved when stereo (frames() × channels()). A streamed
+  /// clip reads its whole file into memory for this (tests and tools); players use read().
   const std::vector<int16_t>& pcm() const {
     render();
+    if (streaming_) load_whole();
     return pcm_;
+  }
+  /// Copies up to `count` frames from `first` (interleaved when stereo) into `out`, which has
+  /// room for count × channels() samples; returns the frames copied (fewer at the end). From
+  /// memory, or for a streamed clip from its kept file. Safe from several threads at once.
+  size_t read(size_t first, size_t count, int16_t* out) const;
+  /// Whether the made samples are read from the kept file a piece at a time (see
+  /// set_streamed) rather than held in memory.
+  bool streaming() const {
+    render();
+    return streaming_;
   }
   /// One sample; channel 1 of a mono clip reads channel 0. No bounds check.
   float sample(size_t frame, int channel) const {
-    render();
-    return static_cast<float>(pcm_[frame * channels_ + (channels_ == 2 ? channel : 0)]) * kFromPcm;
+    return static_cast<float>(pcm()[frame * channels_ + (channels_ == 2 ? channel : 0)]) * kFromPcm;
   }
   /// The largest absolute sample (0 for silence).
   float peak() const;
@@ -105,6 +125,11 @@ class AudioClip {
   /// reads them from there instead of making them when the file is there and fits. Set it
   /// before the clip is made; an empty folder turns it off. A broken file is made again.
   void set_cache(std::string folder, std::string key);
+  /// For a long loop (a song): once made and kept in the cache folder, its samples are not
+  /// held in memory but read from the kept file a short piece at a time as it plays. Without
+  /// a cache folder, or when the file cannot be written or opened, the clip stays in memory.
+  /// Set it before the clip is made.
+  void set_streamed(bool on) { streamed_ = on; }
 
   static constexpr float kFromPcm = 1.0f / 32768.0f;
 
@@ -113,7 +138,12 @@ class AudioClip {
   void finish_render() const;
   void store(const std::vector<float>& samples) const;
   bool read_cache() const;
-  void write_cache() const;
+  bool write_cache() const;
+  std::string cache_path() const;
+  // Streams from the kept file from now on (the samples in memory are let go); false when
+  // it cannot be opened.
+  bool stream_from_cache() const;
+  void load_whole() const;
 
   std::string name_;
   // Set once: at construction, or on the making of a clip made whole later.
@@ -124,10 +154,15 @@ class AudioClip {
   bool format_known_ = true;  // false: channels, rate and length come with the making
   mutable std::vector<int16_t> pcm_;
   mutable Render render_;
+  mutable RenderPcm render_pcm_;
   mutable Make make_;
   std::string cache_folder_, cache_key_;
   mutable std::once_flag rendered_;
   mutable std::atomic<bool> pending_{false};
+  bool streamed_ = false;           // asked for: stream once made and kept
+  mutable bool streaming_ = false;  // set once, when made
+  mutable int stream_fd_ = -1;      // the kept file while streaming
+  mutable std::once_flag loaded_whole_;
 };
 
 /// The master volume of everything the game plays (the listener's ears). Class-wide; the
