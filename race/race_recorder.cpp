@@ -12,7 +12,10 @@
 #include <engine/scene.h>
 #include <engine/time.h>
 #include <engine/ui_builders.h>
+#include <engine/ui_button.h>
 #include <engine/ui_image.h>
+#include <engine/ui_rect_transform.h>
+#include <engine/ui_system.h>
 #include <engine/ui_text.h>
 #include <engine/ui_theme.h>
 #include <engine/world.h>
@@ -60,6 +63,31 @@ eng::Vec2 screen_scale(const ReplayFile& f) {
   if (f.width <= 0 || f.height <= 0 || o.width <= 0 || o.height <= 0) return {1, 1};
   return {static_cast<float>(o.width) / static_cast<float>(f.width),
           static_cast<float>(o.height) / static_cast<float>(f.height)};
+}
+
+// Puts the store back to `entries` (what it held when a race or its replay began).
+void restore_store(const std::vector<eng::PrefEntry>& entries) {
+  eng::PrefStore& store = eng::prefs();
+  store.delete_all();
+  for (const eng::PrefEntry& e : entries)
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, int32_t>)
+            store.set_int(e.key, v);
+          else if constexpr (std::is_same_v<T, float>)
+            store.set_float(e.key, v);
+          else
+            store.set_string(e.key, v);
+        },
+        e.value);
+}
+
+// "1:02" for 62 seconds.
+std::string clock_text(float seconds) {
+  const long s = std::max(0L, std::lround(std::floor(seconds)));
+  const std::string sec = std::to_string(s % 60);
+  return std::to_string(s / 60) + ":" + (sec.size() < 2 ? "0" : "") + sec;
 }
 
 }  // namespace
@@ -113,22 +141,25 @@ void RaceRecorder::on_create() {
       sandboxed_store_ = store.path();
       store.close();
     }
-    if (replaying_last_) {
-      store.delete_all();
-      for (const eng::PrefEntry& e : start_progress_)
-        std::visit(
-            [&](const auto& v) {
-              using T = std::decay_t<decltype(v)>;
-              if constexpr (std::is_same_v<T, int32_t>)
-                store.set_int(e.key, v);
-              else if constexpr (std::is_same_v<T, float>)
-                store.set_float(e.key, v);
-              else
-                store.set_string(e.key, v);
-            },
-            e.value);
+    // A seek back rides the race again from the store the replay began with.
+    restarting_ = pending_seek_.has_value();
+    if (restarting_) {
+      restore_store(replay_progress_);
+    } else {
+      if (replaying_last_) restore_store(start_progress_);
+      replay_progress_ = store.entries();
+      section_ = {{"file", chosen_path_},
+                  {"frames", replay_->frames.size()},
+                  {"matched", nullptr},
+                  {"seeks", nlohmann::json::array()}};
     }
-    section_ = {{"file", chosen_path_}, {"frames", replay_->frames.size()}, {"matched", nullptr}};
+    float t = 0;
+    frame_start_.reserve(replay_->frames.size() + 1);
+    for (size_t i = 0; i <= replay_->frames.size(); ++i) {
+      frame_start_.push_back(t);
+      t += i < replay_->frame_ms.size() ? static_cast<float>(replay_->frame_ms[i]) / 1000.0f
+                                        : 1.0f / static_cast<float>(std::max(replay_->fps, 1));
+    }
     // Every frame takes the time it took in the race.
     const ReplayFile* file = replay_;
     const RaceRecorder* self = this;
@@ -140,12 +171,134 @@ void RaceRecorder::on_create() {
     };
     // The world waits while paused, and while a finger is on the replay's own controls: the
     // race sees only the touches it saw when it was ridden.
-    eng::Engine::get().hold_world = [this] {
-      quiet_other_drivers();
-      return paused_ || foreign_touch();
-    };
+    eng::Engine::get().hold_world = [this] { return hold_now(); };
     build_controls();
+    ours_ = std::move(lifted_);
+    lifted_.clear();
+    if (restarting_) {
+      const Seek to = *pending_seek_;
+      pending_seek_.reset();
+      speed_ = to.speed;
+      resume_paused_ = to.paused;
+      seek_to_ = to.frame;
+      eng::Engine::get().frames_per_draw = kSeekFramesPerDraw;
+      eng::Engine::get().pace_stretch = 1;
+      if (speed_text_) speed_text_->text = "SEEK";
+    }
   }
+}
+
+// Once a frame, as its input is in (also while the world stands still): the replay's own
+// keys and scrub bar, the end of a seek, and whether the race waits this frame.
+bool RaceRecorder::hold_now() {
+  quiet_other_drivers();
+  if (restart_pending_) return true;  // the race starts again at the end of this frame
+  if (!replay_done_) follow_scrub();
+  if (restart_pending_) return true;
+  if (seek_to_ && frame_ >= *seek_to_) land();
+  show_scrub();
+  // After landing, the frames left of this drawn frame's run stand still, so the frame shown
+  // is the one landed on.
+  const bool settle = settling_;
+  if (settling_ && eng::Engine::get().drawing_frame()) settling_ = false;
+  return paused_ || settle || dragged_to_.has_value() || foreign_touch();
+}
+
+int RaceRecorder::frames_total() const {
+  return replay_ ? static_cast<int>(replay_->frames.size()) : 0;
+}
+
+float RaceRecorder::time_at(int f) const {
+  if (frame_start_.empty()) return 0;
+  return frame_start_[static_cast<size_t>(
+      std::clamp(f, 0, static_cast<int>(frame_start_.size()) - 1))];
+}
+
+int RaceRecorder::frame_at(float seconds) const {
+  const auto it = std::lower_bound(frame_start_.begin(), frame_start_.end(), seconds - 1e-4f);
+  return static_cast<int>(it - frame_start_.begin());
+}
+
+void RaceRecorder::seek_by(float seconds) {
+  const int from = seek_to_ ? *seek_to_ : frame_;
+  seek(frame_at(time_at(from) + seconds));
+}
+
+void RaceRecorder::seek(int target) {
+  if (!replay_ || replay_done_ || restart_pending_ || frames_total() == 0) return;
+  target = std::clamp(target, 0, frames_total() - 1);
+  if (!seek_to_) resume_paused_ = paused_;
+  paused_ = false;
+  seek_to_ = target;
+  eng::Engine& engine = eng::Engine::get();
+  if (speed_text_) speed_text_->text = "SEEK";
+  if (target >= frame_) {
+    // Forward: the frames in between run without being drawn.
+    engine.frames_per_draw = kSeekFramesPerDraw;
+    engine.pace_stretch = 1;
+    return;
+  }
+  // Back: the race again from its start, up to the frame.
+  pending_seek_ = Seek{target, speed_, resume_paused_};
+  restart_pending_ = true;
+  eng::SceneManager::load(eng::SceneManager::active_index());
+}
+
+void RaceRecorder::land() {
+  seek_to_.reset();
+  settling_ = true;
+  set_speed(speed_);
+  if (resume_paused_) set_paused(true);
+  resume_paused_ = false;
+  nlohmann::json at = {{"frame", frame_}};
+  if (const BikeController* bike = player(); bike && bike->chassis()) {
+    at["x"] = bike->chassis()->position().x;
+    at["y"] = bike->chassis()->position().y;
+  }
+  section_["seeks"].push_back(at);
+}
+
+// A finger on the scrub bar shows where it would go and jumps there as it lifts; Left and
+// Right (a controller's d-pad) jump 5 s.
+void RaceRecorder::follow_scrub() {
+  eng::Input* in = eng::Input::get();
+  const eng::UiSystem* ui = eng::UiSystem::get();
+  eng::RectTransform* rt = eng::ui::rect_of(scrub_track_);
+  if (!in) return;
+  if (ui && rt && scrub_track_->active_in_hierarchy()) {
+    const eng::Rect r = rt->rect();
+    bool held = false;
+    for (const eng::Touch& t : in->touches()) {
+      if (std::find(ours_.begin(), ours_.end(), t.id) != ours_.end()) continue;
+      const bool on_bar =
+          ui->touch_pressed(t.id) == scrub_track_ || (dragged_to_ && t.id == scrub_finger_);
+      if (!on_bar || r.w <= 0) continue;
+      const float u = std::clamp((rt->screen_to_local(t.position).x - r.x) / r.w, 0.0f, 1.0f);
+      scrub_finger_ = t.id;
+      if (t.released()) {
+        dragged_to_.reset();
+        seek(frame_at(u * time_at(frames_total())));
+        return;
+      }
+      dragged_to_ = u;
+      held = true;
+    }
+    if (!held && dragged_to_) {  // the finger went without lifting (cancelled): stay
+      dragged_to_.reset();
+    }
+  }
+  if (in->get_key_down("Left") || in->controller_button_down("dpleft")) seek_by(-kScrubStep);
+  if (in->get_key_down("Right") || in->controller_button_down("dpright")) seek_by(kScrubStep);
+}
+
+void RaceRecorder::show_scrub() {
+  if (!scrub_fill_ || !replay_) return;
+  const float total = std::max(time_at(frames_total()), 1e-3f);
+  const float now = dragged_to_ ? *dragged_to_ * total : time_at(seek_to_ ? *seek_to_ : frame_);
+  const float u = std::clamp(now / total, 0.0f, 1.0f);
+  scrub_fill_->set_fill_amount(u);
+  if (eng::RectTransform* h = eng::ui::rect_of(scrub_handle_)) h->set_anchors({u, 0.5f}, {u, 0.5f});
+  if (scrub_time_) scrub_time_->text = clock_text(now) + " / " + clock_text(total);
 }
 
 bool RaceRecorder::replay_last_race(std::string& problem) {
@@ -172,6 +325,8 @@ bool RaceRecorder::foreign_touch() const {
 
 void RaceRecorder::set_speed(Speed sp) {
   if (replay_done_) return;
+  speed_ = sp;
+  if (seek_to_) return;  // the seek lands at this speed
   eng::Engine& engine = eng::Engine::get();
   engine.pace_stretch = sp == Speed::quarter ? 4 : 1;
   engine.frames_per_draw = sp == Speed::fourfold ? 4 : 1;
@@ -181,16 +336,18 @@ void RaceRecorder::set_speed(Speed sp) {
 
 void RaceRecorder::set_paused(bool on) {
   if (replay_done_) return;
+  if (seek_to_) {  // the seek lands paused or playing
+    resume_paused_ = on;
+    return;
+  }
   paused_ = on;
   if (speed_text_ && on) speed_text_->text = "PAUSED";
-  if (!on)
-    set_speed(eng::Engine::get().frames_per_draw > 1 ? Speed::fourfold
-              : eng::Engine::get().pace_stretch > 1  ? Speed::quarter
-                                                     : Speed::normal);
+  if (!on) set_speed(speed_);
 }
 
 void RaceRecorder::skip_to_results() {
   if (replay_done_) return;
+  seek_to_.reset();
   paused_ = false;
   eng::Engine::get().pace_stretch = 1;
   eng::Engine::get().frames_per_draw = kSkipFramesPerDraw;
@@ -229,8 +386,9 @@ void RaceRecorder::build_controls() {
   for (const Btn& b : buttons)
     ui::make_button(bar, b.name, b.label, ui::at(Align::left, {b.x, 0}, {b.w, 46}),
                     eng::ui::ButtonStyle::dark, b.click);
+  build_scrub_bar(controls_);
   eng::GameObject* row =
-      ui::make_rect(controls_, "replayInput", ui::at(Align::top, {150, -188}, {560, 40}));
+      ui::make_rect(controls_, "replayInput", ui::at(Align::top, {150, -250}, {560, 40}));
   const std::pair<std::string_view, const char*> icons[] = {
       {bike_names::ForwardInput, "GAS"}, {bike_names::BackwardInput, "BRAKE"},
       {bike_names::LeftLean, "LEAN <"},  {bike_names::RightLean, "LEAN >"},
@@ -245,6 +403,37 @@ void RaceRecorder::build_controls() {
     input_icons_.emplace_back(std::string(button), ui::image_of(pill));
     x += 94;
   }
+}
+
+// Under the strip: the replay's time, a bar to drag anywhere in it, and its length.
+void RaceRecorder::build_scrub_bar(eng::GameObject* parent) {
+  namespace ui = eng::ui;
+  using eng::Align;
+  eng::GameObject* strip =
+      ui::make_panel(parent, "replayScrub", ui::at(Align::top, {150, -196}, {760, 48}),
+                     eng::Color(0.05f, 0.07f, 0.1f, 0.82f), 16, true);
+  scrub_time_ = ui::text_of(ui::make_text(strip, "replayTimeTxt", "0:00 / 0:00", 20,
+                                          ui::at(Align::left, {14, 0}, {130, 36}),
+                                          eng::Color(1, 1, 1, 0.92f), Align::left, true));
+  scrub_track_ = ui::make_image(strip, "replayScrubTrack", ui::at(Align::left, {160, 0}, {580, 36}),
+                                eng::Color(0, 0, 0, 0));
+  auto& press = scrub_track_->add_component<eng::Button>();
+  press.press_scale = 1;
+  eng::GameObject* groove =
+      ui::make_image(scrub_track_, "replayScrubGroove", ui::centered({580, 10}),
+                     eng::Color::hex(0x0c0818, 0.9f), eng::ImageShape::rounded_rect);
+  ui::image_of(groove)->raycast_target = false;
+  eng::GameObject* fill = ui::make_filled_image(
+      groove, "replayScrubFill", ui::fill(), eng::Color::hex(0xe0322c), eng::FillMethod::horizontal,
+      eng::FillOrigin::left, 0, eng::ImageShape::rounded_rect);
+  scrub_fill_ = ui::image_of(fill);
+  scrub_fill_->raycast_target = false;
+  scrub_handle_ = ui::make_image(scrub_track_, "replayScrubHandle", ui::centered({26, 26}),
+                                 eng::Color::hex(0xffffff), eng::ImageShape::circle);
+  eng::Image* knob = ui::image_of(scrub_handle_);
+  knob->border_width = 4;
+  knob->border_color = eng::Color::hex(0xe0322c);
+  knob->raycast_target = false;
 }
 
 // Lights the icon of every button a replayed touch is on.
@@ -415,6 +604,15 @@ void RaceRecorder::end_replay_clock() {
 void RaceRecorder::on_destroy() {
   if (replay_) end_replay_clock();
   if (!sandboxed_store_.empty()) eng::prefs().open(sandboxed_store_);
+  // The touches this replay holds are lifted (a seek back starts with none down; they count
+  // as its own while they go).
+  if (eng::Input* in = eng::Input::get(); in && replay_)
+    for (const auto& [file_id, id] : live_) {
+      in->release_touch(id);
+      lifted_.push_back(id);
+    }
+  // A seek back: the same replay starts again at once.
+  if (replay_ && pending_seek_) return;
   if (replay_ && autopilot_after_) LaunchOptions::get().autopilot = true;
   if (replay_) replaying_last_ = false;
   if (recording_) save();

@@ -74,6 +74,24 @@ class RaceRecorder : public eng::Component {
   /// Runs the rest of the replay at once, to its results.
   void skip_to_results();
 
+  /// Seconds of the replay a Left / Right key (a controller's d-pad) jumps.
+  static constexpr float kScrubStep = 5;
+  /// Frames run per frame drawn on the way to a point of the replay.
+  static constexpr int kSeekFramesPerDraw = 600;
+  /// Jumps the replay to frame `target` (kept inside the file): forward by running the frames
+  /// in between without drawing them, backward by riding the race again from its start the
+  /// same way. Either lands on exactly the state that playing straight through has at that
+  /// frame, then plays on (or stays paused) as before.
+  void seek(int target);
+  /// Jumps by `seconds` of the replay (negative: back).
+  void seek_by(float seconds);
+  bool seeking() const { return seek_to_.has_value(); }
+  /// Seconds of the replay at the start of `frame`, and the first frame at or after a time.
+  float time_at(int frame) const;
+  int frame_at(float seconds) const;
+  /// Frames in the replay's file (0 when recording).
+  int frames_total() const;
+
   bool replaying() const { return replay_ != nullptr; }
   /// Frames of this race scene so far.
   int frame() const { return frame_; }
@@ -98,6 +116,11 @@ class RaceRecorder : public eng::Component {
   void show_input_icons();
   bool foreign_touch() const;
   void end_replay_clock();
+  bool hold_now();
+  void land();
+  void follow_scrub();
+  void show_scrub();
+  void build_scrub_bar(eng::GameObject* parent);
 
   const ReplayFile* replay_ = nullptr;
   ReplayFile run_;
@@ -123,6 +146,31 @@ class RaceRecorder : public eng::Component {
   eng::GameObject* controls_ = nullptr;
   eng::Text* speed_text_ = nullptr;
   std::vector<std::pair<std::string, eng::Image*>> input_icons_;
+  Speed speed_ = Speed::normal;
+  // seeking: the frame it goes to, and whether the replay was paused when it set off
+  std::optional<int> seek_to_;
+  bool resume_paused_ = false;
+  bool settling_ = false;  // landed: the rest of this drawn frame's run stands still
+  bool restarting_ = false;
+  bool restart_pending_ = false;    // a seek back asked for the race again
+  std::vector<float> frame_start_;  // replay seconds at the start of each frame
+  eng::GameObject* scrub_track_ = nullptr;
+  eng::Image* scrub_fill_ = nullptr;
+  eng::GameObject* scrub_handle_ = nullptr;
+  eng::Text* scrub_time_ = nullptr;
+  std::optional<float> dragged_to_;  // where a finger holds the scrub bar (0 … 1)
+  int scrub_finger_ = 0;
+
+  struct Seek {
+    int frame = 0;
+    Speed speed = Speed::normal;
+    bool paused = false;
+  };
+  static inline std::optional<Seek> pending_seek_;
+  // The store as the replay found it: a seek back starts the race again from it.
+  static inline std::vector<eng::PrefEntry> replay_progress_;
+  // The touches a replay lifted as it ended (a seek back's new start treats them as its own).
+  static inline std::vector<int> lifted_;
 
   static inline int crash_skips_ = 0;
   static inline std::optional<ReplayFile> chosen_;

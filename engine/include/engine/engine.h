@@ -116,6 +116,9 @@ class Engine {
   /// Frames run() runs for every frame it paces and draws (a replay at 4×: 4); the others
   /// run without drawing.
   int frames_per_draw = 1;
+  /// True in the frame that draws (the last of its frames_per_draw; always when frame() is
+  /// called on its own).
+  bool drawing_frame() const { return draw_; }
   /// While set and true once the frame's input is in, the world stands still for the frame:
   /// no physics, updates, timers or sequences; input, drawing and the frame's end go on (a
   /// paused replay, or one waiting for a finger on its own controls to lift).
