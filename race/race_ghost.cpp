@@ -6,6 +6,8 @@
 #include <engine/rigidbody2d.h>
 #include <engine/time.h>
 #include <engine/ui_builders.h>
+#include <engine/ui_image.h>
+#include <engine/ui_rect_transform.h>
 #include <engine/ui_text.h>
 #include <engine/world.h>
 
@@ -25,6 +27,7 @@
 #include "race/level_data.h"
 #include "race/race_manager.h"
 #include "race/race_recorder.h"
+#include "race/route_map.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
 #include "state/pref_keys.h"
@@ -221,6 +224,17 @@ void RaceGhost::build_gap_line() {
       map, "GhostGap", ui::at(eng::Align::bottom, {0, -78}, {250, 32}), kGapDark, 14, false);
   ui::make_text(pill, "GhostGapCaption", "GHOST", 17, ui::at(eng::Align::left, {14, 0}, {80, 28}),
                 kGhostBlue, eng::Align::left, true);
+  // On the route map, a pale dot for the ghost on the track line, under the racers' pins.
+  if (eng::GameObject* bar = map->child("RouteBar")) {
+    marker_ = ui::make_image(bar, "GhostMapMarker", ui::centered({16, 16}, {0, -8}),
+                             kGhostBlue.with_alpha(0.9f), eng::ImageShape::circle);
+    eng::Image* dot = ui::image_of(marker_);
+    dot->border_width = 2;
+    dot->border_color = eng::Color(1, 1, 1, 0.85f);
+    dot->raycast_target = false;
+    marker_->set_active(false);
+  }
+  route_map_ = map->get_component<RouteMap>();
   gap_text_ = ui::text_of(ui::make_text(pill, "GhostGapTxt", "--", 20,
                                         ui::at(eng::Align::right, {-14, 0}, {140, 28}), kLevel,
                                         eng::Align::right, true));
@@ -342,6 +356,7 @@ void RaceGhost::place_ghost() {
   const std::optional<GhostPose> p = pose_now();
   if (!p) {
     if (ghost_->active_self()) ghost_->set_active(false);
+    if (marker_ && marker_->active_self()) marker_->set_active(false);
     return;
   }
   const float turn = static_cast<float>(p->turn) / 100.0f;
@@ -359,6 +374,7 @@ void RaceGhost::place_ghost() {
   wheel(back_, back_x_, p->back_mm);
   if (fork_ && front_) fork_->transform().set_position(front_->transform().position());
   if (!ghost_->active_self()) ghost_->set_active(true);
+  place_marker();
 
   // How far the drawn ghost is from the player's bike at a pose step of the race (a run
   // ridden as the ghost's was keeps them together; before the start the ghost waits where its
@@ -372,6 +388,20 @@ void RaceGhost::place_ghost() {
       report();
     }
   }
+}
+
+// The ghost's pin goes along the route map as the racers' markers do.
+void RaceGhost::place_marker() {
+  const RaceManager* race = RaceManager::_instance ? RaceManager::_instance.get() : nullptr;
+  eng::RectTransform* rt = eng::ui::rect_of(marker_);
+  if (!rt || !route_map_ || !route_map_->GameFinish || !race || !race->isRaceStarted ||
+      !(route_map_->Player_TotalDis > 0))
+    return;
+  const float d = eng::Vec3::distance(ghost_->transform().position(),
+                                      route_map_->GameFinish->transform().position());
+  const eng::Vec2 at = rt->anchored_position();
+  rt->set_anchored_position({route_map_->marker_x(d, route_map_->Player_TotalDis), at.y});
+  if (!marker_->active_self()) marker_->set_active(true);
 }
 
 void RaceGhost::on_late_update() {

@@ -24,6 +24,7 @@
 #include "state/replay_file.h"
 
 class BikeController;
+class RouteMap;
 namespace eng {
 class GameObject;
 class Text;
@@ -70,6 +71,7 @@ class RaceGhost : public eng::Component {
   void build_ghost(const BikeController& recorded);
   void build_gap_line();
   void place_ghost();
+  void place_marker();
   void take_player_pose(const BikeController& bike);
   void measure_finish();
   /// The time (steps, from the race's start) at which a track first came within
@@ -88,6 +90,8 @@ class RaceGhost : public eng::Component {
   float front_x_ = 0.7f, back_x_ = -0.7f, wheel_radius_ = 0.4f;
   float lane_z_ = 0;
   eng::Text* gap_text_ = nullptr;
+  eng::GameObject* marker_ = nullptr;  // the ghost's pin on the route map
+  const RouteMap* route_map_ = nullptr;
   int race_steps_ = 0;
   // the player's run, posed like the file's
   std::vector<GhostPose> mine_;
