@@ -28,7 +28,8 @@ void RaceBikes::add_racer_parts(eng::GameObject* bike) {
   holder->layer = bike->layer;
   holder->transform().set_local_scale({0, 0, 1});
   holder->add_component<UprightMarker>().offset = {0, kBadgeHeight, 0};
-  holder->add_component<RacerBadge>().record = &record;
+  auto& badge = holder->add_component<RacerBadge>();
+  badge.record = &record;
   record.iconHolder = holder;
 
   eng::GameObject* label = eng::GameObject::create(std::string(race_names::meshText), bike);
@@ -41,6 +42,9 @@ void RaceBikes::add_racer_parts(eng::GameObject* bike) {
   auto& text = label->add_component<eng::TextLabel3D>();
   text.size = kNameSize;
   tag.label = &text;
+  tag.badge = &holder->transform();
+  tag.badgeRadius = badge.radius * BikerDetails::kIconShownScale;
+  badge.tag = &tag;
   record.meshText = &text;
 }
 

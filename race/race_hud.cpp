@@ -7,6 +7,7 @@
 
 #include "bike/keyboard_touch_driver.h"
 #include "race/game_manager.h"
+#include "race/name_tag.h"
 #include "race/objective_text.h"
 #include "race/race_names.h"
 #include "race/rank_manager.h"
@@ -95,6 +96,15 @@ RaceHud RaceHud::build(bool show_fps) {
   hud.build_side_panels(hud.canvas);
   hud.build_control_parts(hud.canvas, show_fps);
   hud.build_help(hud.canvas);
+  // Name tags above the bikes fade where they would show through these.
+  auto& keep_out = hud.canvas->add_component<HudKeepOut>();
+  keep_out.panels = hud.rows;
+  for (const char* part : {"DistanceBack", "RouteMap", "LevelBadge", "Objective", "SpeedoMeter"})
+    keep_out.panels.push_back(hud.canvas->find_descendant(part));
+  for (eng::GameObject* o : {hud.stuntBtn ? hud.stuntBtn->game_object() : nullptr,
+                             hud.boosterSlider ? hud.boosterSlider->game_object() : nullptr})
+    keep_out.panels.push_back(o);
+  keep_out.holders = {hud.topBarUI};
   return hud;
 }
 

@@ -8,8 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include <SDL.h>
+#include <engine/render.h>
+#include <engine/ui_rect_transform.h>
+#include <engine/ui_text_label_3d.h>
+
 #include "bike/particle_emitter.h"
+#include "race/name_tag.h"
 #include "race/speed_cue.h"
+#include "race/upright_marker.h"
 #include "race_finish_fixture.h"
 
 namespace {
@@ -62,6 +69,84 @@ TEST_F(RaceFeel, NamesOfRidersFurtherBackRideHigher) {
   std::sort(depth_and_height.begin(), depth_and_height.end());
   for (size_t i = 1; i < depth_and_height.size(); ++i)
     EXPECT_GT(depth_and_height[i].second, depth_and_height[i - 1].second + 0.3f) << i;
+}
+
+// The name tags are world drawings and the race screen is painted over the world, but its
+// panels are see-through: a name showing through the rank board would read as lying on it.
+// A tag moved onto a board row is not seen there at all (the row's pixels are those without
+// the tag), the same tag clear of the screen's panels shows whole, and two tags put on one
+// spot stack, the nearer rider's where it was.
+TEST_F(RaceFeel, NameTagsGiveWayToTheRaceScreenAndStackClearOfEachOther) {
+  start_race(6, 7);
+  run_game(1.0);  // the names show 5 s after the scene starts
+  const eng::Camera* cam = eng::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  std::vector<NameTag*> tags;
+  for (eng::GameObject* bike : racers()) {
+    eng::GameObject* label = bike->find_descendant(std::string(race_names::meshText));
+    ASSERT_NE(label, nullptr);
+    label->get_component<UprightMarker>()->set_enabled(false);  // the test places the names
+    tags.push_back(label->get_component<NameTag>());
+    tags.back()->badge = nullptr;  // no room kept for a badge popping up
+    ASSERT_TRUE(tags.back()->showing());
+  }
+  // Puts a tag's name where the camera sees `pixel`, at the name's own depth.
+  auto put = [cam](NameTag* tag, eng::Vec2 pixel) {
+    eng::Transform& t = tag->label->transform();
+    const eng::Ray ray = cam->screen_point_to_ray(pixel);
+    const float along = (t.position().z - ray.origin.z) / ray.direction.z;
+    t.set_position(ray.origin + ray.direction * along);
+  };
+  // Every other tag out of the way, above the screen.
+  for (NameTag* t : tags) put(t, {640, -400});
+  NameTag* me = tags[0];
+
+  // Between drawings the riders ride on; the names are placed just before each drawing.
+  run_game(0.5);
+  put(me, {640, 330});
+  ASSERT_NE(eng::Renderer::get()->render_offscreen(), nullptr);
+  EXPECT_EQ(me->opacity(), 1.0f) << "clear of the race screen's panels";
+  EXPECT_NEAR(me->screen_rect().y + me->screen_rect().h / 2, 330, 1) << "not lifted";
+
+  const eng::Rect row = object(std::string(race_names::RankRow) + "1")
+                            ->get_component<eng::RectTransform>()
+                            ->screen_rect();
+  run_game(0.5);
+  put(me, {row.x + row.w / 2, row.y + row.h / 2});
+  auto pixels = [&row] {
+    SDL_Surface* s = eng::Renderer::get()->render_offscreen();
+    std::vector<uint32_t> out;
+    if (!s) return out;
+    for (int y = static_cast<int>(row.y) + 2; y < static_cast<int>(row.y + row.h) - 2; ++y) {
+      const auto* line =
+          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+      out.insert(out.end(), line + static_cast<int>(row.x), line + static_cast<int>(row.x + row.w));
+    }
+    return out;
+  };
+  const std::vector<uint32_t> with_tag = pixels();
+  ASSERT_FALSE(with_tag.empty());
+  EXPECT_EQ(me->opacity(), 0.0f) << "on the rank board";
+  me->label->text.clear();  // the same frame without the tag and its name
+  EXPECT_TRUE(with_tag == pixels()) << "the tag shows through the board's row";
+  me->label->text = player()->get_component<BikerDetails>()->name;
+
+  // Two riders' names on one spot: the nearer stays, the other stands right above it.
+  NameTag* other = tags[3];
+  run_game(0.5);
+  put(me, {640, 400});
+  put(other, {640, 400});
+  ASSERT_NE(eng::Renderer::get()->render_offscreen(), nullptr);
+  const bool me_nearer =
+      me->label->transform().position().z < other->label->transform().position().z;
+  const eng::Rect near = (me_nearer ? me : other)->screen_rect();
+  const eng::Rect far = (me_nearer ? other : me)->screen_rect();
+  EXPECT_NEAR(near.y + near.h / 2, 400, 1);
+  EXPECT_LE(far.y + far.h, near.y) << "the tags overlap";
+  EXPECT_GT(far.y + far.h, near.y - near.h) << "stacked right above, not far off";
+  EXPECT_NEAR(far.x + far.w / 2, 640, 1);
+  EXPECT_EQ(other->opacity(), 1.0f);
+  EXPECT_EQ(me->opacity(), 1.0f);
 }
 
 }  // namespace

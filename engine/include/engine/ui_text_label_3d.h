@@ -14,6 +14,8 @@ class TextLabel3D : public Drawable {
   Color color = Color(1, 1, 1, 1);
   bool bold = true;
   Vec3 offset{0, 0, 0};  ///< added to the object's world position
+  /// Multiplies the alpha of the text and its shadow (a label fading out keeps its colours).
+  float opacity = 1;
   /// A darker copy just behind the text for contrast (alpha 0: none); world units.
   Color shadow_color = Color(0, 0, 0, 0.6f);
   Vec2 shadow_offset{0.03f, -0.03f};
