@@ -20,12 +20,13 @@ class Horizon {
  public:
   /// Nothing covered yet in this viewport.
   void reset(const SDL_Rect& viewport);
-  /// Cuts a far piece where it is surely hidden; false when it is hidden entirely (or covers
-  /// no pixel centre).
-  bool clip(Trapezoid& t) const;
+  /// Appends what of a far piece is not surely hidden to `out`: nothing when all of it is (or
+  /// it covers no pixel centre), else up to two pieces above the lowest horizon row over its
+  /// columns.
+  void clip(const Trapezoid& t, std::vector<Trapezoid>& out) const;
   /// Records an opaque piece drawn over everything farther; it counts where it reaches down
-  /// to what is already covered (or the bottom of the viewport).
-  void cover(const Trapezoid& t);
+  /// to what is already covered (or the bottom of the viewport). True when it covered more.
+  bool cover(const Trapezoid& t);
   /// The first row hidden in every column of [x0, x1) (the viewport bottom when none is).
   float covered_from(int x0, int x1) const;
 
@@ -34,7 +35,7 @@ class Horizon {
   bool columns(float xa, float xb, int& c0, int& c1) const;
   int left_ = 0;
   float bottom_ = 0;
-  std::vector<float> h_;
+  std::vector<float> h_;  // per column: pixel centres at or below this row are covered
 };
 
 }  // namespace eng

@@ -7,6 +7,9 @@ namespace eng {
 
 namespace {
 
+// Passes over one shape's pieces at most while they still add to the horizon.
+constexpr int kCoverPasses = 4;
+
 Uint8 to_byte(float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); }
 
 // World text changes size every frame as the camera moves; it is rendered at the nearest
@@ -61,7 +64,7 @@ void FramePainter::paint(const RenderFrame& frame) {
     SDL_RenderSetClipRect(sdl_, &pass.viewport);
     clip_ = pass.viewport;
     horizon_.reset(clip_);
-    if (pass.list && !spans_) prepare(*pass.list);
+    if (pass.list && !spans_ && cuts_) prepare(*pass.list);
     if (pass.sky) {
       paint_sky(pass.viewport, frame.settings);
     } else if (pass.clear) {
@@ -77,22 +80,120 @@ void FramePainter::paint(const RenderFrame& frame) {
 
 void FramePainter::prepare(const DrawList& list) {
   const DrawList::Impl& m = list.impl();
-  outline_quads_.assign(m.outlines.size(), {0, 0});
-  prepared_quads_.clear();
+  prepared_outlines_.assign(m.outlines.size(), {});
+  prepared_verts_.clear();
   for (auto it = m.items.rbegin(); it != m.items.rend(); ++it) {
     if (it->text >= 0) continue;
-    const bool opaque = it->flat && !it->blended;
+    item_covers_.clear();
+    std::vector<Trapezoid>* covers = it->blended ? nullptr : &item_covers_;
     for (uint32_t o = it->first_outline + it->outline_count; o-- > it->first_outline;) {
       const Outline& ol = m.outlines[o];
-      if (ol.convex) continue;
-      const size_t first = prepared_quads_.size();
-      slabs_.fill(std::span(m.vertices).subspan(ol.first, ol.count), prepared_quads_, &horizon_,
-                  opaque);
-      outline_quads_[o] = {static_cast<uint32_t>(first),
-                           static_cast<uint32_t>(prepared_quads_.size() - first)};
+      Prepared& pr = prepared_outlines_[o];
+      pr.first = static_cast<uint32_t>(prepared_verts_.size());
+      if (ol.convex) {
+        prepare_convex(m, ol, pr, covers);
+        continue;
+      }
+      quads_.clear();
+      slabs_.fill(std::span(m.vertices).subspan(ol.first, ol.count), quads_, &horizon_, covers);
+      const SDL_Color c = m.vertices[ol.first].color;  // such outlines have one colour
+      for (const Vec2& q : quads_) prepared_verts_.push_back({{q.x, q.y}, c, {0, 0}});
+      pr.kind = Prepared::Kind::quads;
+      pr.count = static_cast<uint32_t>(quads_.size());
+    }
+    // The item's own pieces must not cut each other: its cover comes after all of them,
+    // lowest pieces first so that each reaches the cover below it. Pieces of a mesh stack
+    // in different orders in different columns, so passes repeat while one adds cover.
+    std::sort(item_covers_.begin(), item_covers_.end(),
+              [](const Trapezoid& a, const Trapezoid& b) { return a.ba + a.bb > b.ba + b.bb; });
+    for (int pass = 0; pass < kCoverPasses; ++pass) {
+      bool grew = false;
+      for (const Trapezoid& t : item_covers_) grew |= horizon_.cover(t);
+      if (!grew) break;
     }
   }
   prepared_ = true;
+}
+
+namespace {
+
+// Convex shapes smaller than this (bounding box, pixels) are drawn whole: cutting them saves
+// little fill.
+constexpr float kCutArea = 48.0f * 48.0f;
+
+/// A triangle as trapezoids with vertical sides (one each side of its middle corner in x).
+void triangle_trapezoids(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, std::vector<Trapezoid>& out) {
+  if (b.x < a.x) std::swap(a, b);
+  if (c.x < b.x) std::swap(b, c);
+  if (b.x < a.x) std::swap(a, b);
+  if (c.x - a.x < 1e-4f) return;                                    // no width: no pixel
+  const float mid = a.y + (b.x - a.x) * (c.y - a.y) / (c.x - a.x);  // the long edge at b.x
+  if (std::fabs(mid - b.y) < 1e-4f) return;                         // no height
+  const bool above = b.y < mid;  // the middle corner is on the top edge
+  if (b.x - a.x >= 1e-4f)
+    out.push_back(above ? Trapezoid{a.x, b.x, a.y, b.y, a.y, mid}
+                        : Trapezoid{a.x, b.x, a.y, mid, a.y, b.y});
+  if (c.x - b.x >= 1e-4f)
+    out.push_back(above ? Trapezoid{b.x, c.x, b.y, c.y, mid, c.y}
+                        : Trapezoid{b.x, c.x, mid, c.y, b.y, c.y});
+}
+
+SDL_Color lerp_color(SDL_Color a, SDL_Color b, float t) {
+  auto ch = [t](Uint8 u, Uint8 v) {
+    return static_cast<Uint8>(static_cast<float>(u) + (static_cast<float>(v) - u) * t + 0.5f);
+  };
+  return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
+}
+
+}  // namespace
+
+void FramePainter::prepare_convex(const DrawList::Impl& m, const Outline& ol, Prepared& pr,
+                                  std::vector<Trapezoid>* covers) {
+  // Translucent shapes stay whole and hide nothing.
+  if (!covers) return;
+  const SDL_Vertex* v = m.vertices.data() + ol.first;
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (uint32_t i = 1; i < ol.count; ++i) {
+    x0 = std::min(x0, v[i].position.x);
+    x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
+  }
+  const SDL_Vertex* shape = v;
+  uint32_t n = ol.count;
+  if ((x1 - x0) * (y1 - y0) >= kCutArea) {
+    // One straight cut for the whole outline: what is left is convex again and is drawn as a
+    // fan, with no seam inside it (pieces meeting inside a shape can leave pixel gaps).
+    const float cut = horizon_.covered_from(static_cast<int>(std::floor(x0)),
+                                            static_cast<int>(std::ceil(x1)) + 1);
+    if (cut <= y0) {  // hidden entirely
+      pr.kind = Prepared::Kind::fan;
+      return;
+    }
+    if (cut < y1) {
+      kept_.clear();
+      for (uint32_t i = 0; i < n; ++i) {
+        const SDL_Vertex& p = v[i];
+        const SDL_Vertex& q = v[(i + 1) % n];
+        const bool p_in = p.position.y <= cut, q_in = q.position.y <= cut;
+        if (p_in) kept_.push_back(p);
+        if (p_in != q_in) {
+          const float t = (cut - p.position.y) / (q.position.y - p.position.y);
+          kept_.push_back({{p.position.x + (q.position.x - p.position.x) * t, cut},
+                           lerp_color(p.color, q.color, t),
+                           {0, 0}});
+        }
+      }
+      pr.kind = Prepared::Kind::fan;
+      if (kept_.size() < 3) return;
+      pr.count = static_cast<uint32_t>(kept_.size());
+      prepared_verts_.insert(prepared_verts_.end(), kept_.begin(), kept_.end());
+      shape = prepared_verts_.data() + pr.first;
+      n = pr.count;
+    }
+  }
+  for (uint32_t i = 1; i + 1 < n; ++i)
+    triangle_trapezoids(shape[0].position, shape[i].position, shape[i + 1].position, *covers);
 }
 
 void FramePainter::paint_background(const SDL_Rect& vp, Color c) {
@@ -172,26 +273,31 @@ void FramePainter::add_quads(const Vec2* q, size_t count, SDL_Color c) {
 
 void FramePainter::add_triangles(const DrawList::Impl& m, uint32_t outline) {
   const Outline& o = m.outlines[outline];
+  const Prepared* pr = prepared_ ? &prepared_outlines_[outline] : nullptr;
+  if (pr && pr->kind == Prepared::Kind::quads) {
+    for (uint32_t q = pr->first; q + 3 < pr->first + pr->count; q += 4) {
+      const int base = static_cast<int>(verts_.size());
+      verts_.insert(verts_.end(), prepared_verts_.begin() + q, prepared_verts_.begin() + q + 4);
+      for (int k : {0, 1, 2, 0, 2, 3}) idx_.push_back(base + k);
+    }
+    return;
+  }
   if (o.convex) {
+    const bool cut = pr && pr->kind == Prepared::Kind::fan;
+    const SDL_Vertex* v = cut ? prepared_verts_.data() + pr->first : m.vertices.data() + o.first;
+    const int n = static_cast<int>(cut ? pr->count : o.count);
     const int base = static_cast<int>(verts_.size());
-    verts_.insert(verts_.end(), m.vertices.begin() + o.first,
-                  m.vertices.begin() + o.first + o.count);
-    for (int i = 1; i + 1 < static_cast<int>(o.count); ++i) {
+    verts_.insert(verts_.end(), v, v + n);
+    for (int i = 1; i + 1 < n; ++i) {
       idx_.push_back(base);
       idx_.push_back(base + i);
       idx_.push_back(base + i + 1);
     }
     return;
   }
-  const SDL_Color c = m.vertices[o.first].color;
-  if (prepared_) {
-    const auto [first, count] = outline_quads_[outline];
-    add_quads(prepared_quads_.data() + first, count, c);
-    return;
-  }
   quads_.clear();
   slabs_.fill(std::span(m.vertices).subspan(o.first, o.count), quads_);
-  add_quads(quads_.data(), quads_.size(), c);
+  add_quads(quads_.data(), quads_.size(), m.vertices[o.first].color);
 }
 
 void FramePainter::flush_geometry() {

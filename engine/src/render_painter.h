@@ -46,6 +46,8 @@ class FramePainter {
   bool spans() const { return spans_; }
   /// Spans (software renderers only) or triangles.
   void set_spans(bool on) { spans_ = on && software_; }
+  /// Triangles: cut away what nearer opaque shapes hide (the default) or draw shapes whole.
+  void set_cuts(bool on) { cuts_ = on; }
   /// Pixels the last paint() asked the renderer to fill, counted when counting is on (the
   /// overdraw of a frame is this over the screen's pixels).
   double filled_pixels() const { return filled_; }
@@ -79,6 +81,7 @@ class FramePainter {
   double filled_ = 0;
   bool software_ = false;
   bool spans_ = false;
+  bool cuts_ = true;
   SDL_Rect clip_{0, 0, 0, 0};
   // geometry batch
   std::vector<SDL_Vertex> verts_;
@@ -91,11 +94,23 @@ class FramePainter {
   SlabFiller slabs_;
   SpanFiller span_filler_;
   std::vector<Vec2> quads_;
-  // prepared pieces of the current camera list: per outline, a range of quad corners
+  // Prepared pieces of the current camera list, per outline: drawn whole, or what is left of
+  // it after the horizon cut (vertices with their colours in prepared_verts_).
+  struct Prepared {
+    enum class Kind : uint8_t { whole, quads, fan };
+    Kind kind = Kind::whole;
+    uint32_t first = 0, count = 0;  // vertices
+  };
+  /// A convex outline cut at the row below which every column it spans is hidden; an opaque
+  /// one adds what is left of it to `covers`.
+  void prepare_convex(const DrawList::Impl& m, const Outline& ol, Prepared& pr,
+                      std::vector<Trapezoid>* covers);
   Horizon horizon_;
   bool prepared_ = false;
-  std::vector<std::pair<uint32_t, uint32_t>> outline_quads_;
-  std::vector<Vec2> prepared_quads_;
+  std::vector<Prepared> prepared_outlines_;
+  std::vector<SDL_Vertex> prepared_verts_;
+  std::vector<SDL_Vertex> kept_;  // a convex outline's part above its cut
+  std::vector<Trapezoid> item_covers_;
 };
 
 }  // namespace eng

@@ -72,19 +72,21 @@ void SlabFiller::add(Run& run, const Trap& t, std::vector<Vec2>& quads) {
     auto at = [&](float from, float to, int k) {
       return k == 0 ? from : k == n ? to : from + (to - from) * static_cast<float>(k) / n;
     };
-    Trap p{at(t.xa, t.xb, i),     at(t.xa, t.xb, i + 1), at(t.ta, t.tb, i),
-           at(t.ta, t.tb, i + 1), at(t.ba, t.bb, i),     at(t.ba, t.bb, i + 1)};
-    if (!horizon_->clip(p)) continue;
-    if (covering_) covers_.push_back(p);
-    extend(run, p, quads);
+    clipped_.clear();
+    horizon_->clip({at(t.xa, t.xb, i), at(t.xa, t.xb, i + 1), at(t.ta, t.tb, i),
+                    at(t.ta, t.tb, i + 1), at(t.ba, t.bb, i), at(t.ba, t.bb, i + 1)},
+                   clipped_);
+    for (const Trap& p : clipped_) {
+      if (covers_) covers_->push_back(p);
+      extend(run, p, quads);
+    }
   }
 }
 
 void SlabFiller::fill(std::span<const SDL_Vertex> outline, std::vector<Vec2>& quads,
-                      Horizon* horizon, bool covers) {
+                      const Horizon* horizon, std::vector<Trapezoid>* covers) {
   horizon_ = horizon;
-  covering_ = horizon && covers;
-  covers_.clear();
+  covers_ = horizon ? covers : nullptr;
   edges_.clear();
   xs_.clear();
   const size_t n = outline.size();
@@ -140,8 +142,6 @@ void SlabFiller::fill(std::span<const SDL_Vertex> outline, std::vector<Vec2>& qu
     }
   }
   for (size_t k = 0; k < runs; ++k) flush(runs_[k], quads);
-  // Only now: the outline's own pieces must not cut each other.
-  for (const Trap& t : covers_) horizon_->cover(t);
 }
 
 }  // namespace eng

@@ -18,10 +18,10 @@ namespace eng {
 class SlabFiller {
  public:
   /// Appends 4 corners per piece to `quads`, clockwise on screen (y down). With a horizon the
-  /// pieces are cut where nearer shapes hide them; an opaque outline (`covers`) then adds
-  /// itself to the horizon.
+  /// pieces are cut where nearer shapes hide them; `covers` (if given) receives the pieces
+  /// drawn, for an opaque outline to add to the horizon once its shape is done.
   void fill(std::span<const SDL_Vertex> outline, std::vector<Vec2>& quads,
-            Horizon* horizon = nullptr, bool covers = false);
+            const Horizon* horizon = nullptr, std::vector<Trapezoid>* covers = nullptr);
 
  private:
   struct Edge {
@@ -47,9 +47,9 @@ class SlabFiller {
   std::vector<int> active_;
   std::vector<Crossing> crossings_;
   std::vector<Run> runs_;
-  Horizon* horizon_ = nullptr;
-  std::vector<Trap> covers_;
-  bool covering_ = false;
+  const Horizon* horizon_ = nullptr;
+  std::vector<Trap>* covers_ = nullptr;
+  std::vector<Trap> clipped_;
 };
 
 }  // namespace eng

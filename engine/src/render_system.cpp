@@ -132,12 +132,18 @@ bool RenderSystem::ensure_offscreen() {
   }
   offscreen_painter_ = std::make_unique<FramePainter>(offscreen_sdl_, fonts_);
   offscreen_painter_->set_spans(offscreen_spans_);
+  offscreen_painter_->set_cuts(offscreen_cuts_);
   return true;
 }
 
 void RenderSystem::set_offscreen_spans(bool on) {
   offscreen_spans_ = on;
   if (offscreen_painter_) offscreen_painter_->set_spans(on);
+}
+
+void RenderSystem::set_offscreen_cuts(bool on) {
+  offscreen_cuts_ = on;
+  if (offscreen_painter_) offscreen_painter_->set_cuts(on);
 }
 
 void RenderSystem::refresh_size() {

@@ -35,6 +35,7 @@ class RenderSystem final : public Renderer {
   void finish_writes() override { png_writer_.wait(); }
   SDL_Surface* render_offscreen() override;
   void set_offscreen_spans(bool on) override;
+  void set_offscreen_cuts(bool on) override;
   Vec2 measure_text(const std::string& text, float size, bool bold = false) override;
   void set_font_paths(const std::string& regular, const std::string& bold) override;
   SDL_Window* window() const override { return window_; }
@@ -91,6 +92,7 @@ class RenderSystem final : public Renderer {
   SDL_Renderer* offscreen_sdl_ = nullptr;
   std::unique_ptr<FramePainter> offscreen_painter_;
   bool offscreen_spans_ = true;
+  bool offscreen_cuts_ = true;
 
   std::function<void(const SDL_Event&)> listener_;
   PngWriter png_writer_;  // screenshots are written off the frame's path

@@ -199,6 +199,9 @@ class Renderer : public System {
   /// How the off-screen target draws flat shapes: as rectangle spans (true, the default and
   /// much the faster there) or as triangles like the window's renderer (to compare the two).
   virtual void set_offscreen_spans(bool on) = 0;
+  /// Whether the off-screen triangles leave out what nearer opaque shapes hide (true, the
+  /// default and the window's way) or draw every shape whole (to compare the two).
+  virtual void set_offscreen_cuts(bool on) = 0;
   /// Pixel size of a text at a glyph height (pixels), for layout. Works headless.
   virtual Vec2 measure_text(const std::string& text, float size, bool bold = false) = 0;
   /// Font files for text (the DejaVu Sans pair by default). A missing file logs one line and
