@@ -135,7 +135,8 @@ void GameManager::Pause_Home() {
   show(PausePannel, false);
   eng::time().time_scale = 1;
   restore_master_volume(*this);
-  if (int size = race_size_index(); size >= 0 && size <= 2)
+  // A time trial is none of the race sizes (its start logs no level start either).
+  if (int size = race_size_index(); size >= 0 && size <= 2 && !time_trial::riding())
     AnalyticsService::LogEvent(analytics_events::pause_home(size, levelNumber));
   const bool loading_view = RemoteConfig::instance &&
                             RemoteConfig::instance->GetBool(remote_keys::vako_loading_homebutton);

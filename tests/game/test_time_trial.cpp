@@ -156,4 +156,13 @@ TEST_F(TimeTrialRaceTest, AFinishShowsTimeMedalAndBestAndPaysNothing) {
   EXPECT_EQ(LevelSelection::_instance->levelNumber, 1) << "a retry rides the same level";
 }
 
+// Home from the pause panel of a time trial sends no race size's "pause home" event (a time
+// trial is none of the three race sizes, as its start sends no "level start" either).
+TEST_F(TimeTrialRaceTest, PauseHomeSendsNoRaceSizeEvent) {
+  start_time_trial(3);
+  gm().Pausefunc();
+  gm().Pause_Home();
+  for (const std::string& e : events()) EXPECT_EQ(e.rfind("pause_home", 0), std::string::npos) << e;
+}
+
 }  // namespace
