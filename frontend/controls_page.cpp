@@ -3,6 +3,7 @@
 #include <engine/input.h>
 #include <engine/object.h>
 #include <engine/ui_builders.h>
+#include <engine/ui_system.h>
 #include <engine/ui_text.h>
 
 #include "ui/menu_art.h"
@@ -136,6 +137,8 @@ void ControlsPage::take_key(int scancode) {
 }
 
 void ControlsPage::on_update() {
+  // A slot waiting for its key takes every key, Tab and Return too.
+  if (eng::UiSystem* ui = eng::UiSystem::get()) ui->key_navigation = !(is_open() && asking_);
   eng::Input* in = eng::Input::get();
   if (!in || !is_open()) return;
   const SDL_Scancode down = in->key_down_this_frame();

@@ -5,6 +5,7 @@
 #include <engine/sequence.h>
 #include <engine/ui_builders.h>
 #include <engine/ui_image.h>
+#include <engine/ui_system.h>
 #include <engine/ui_text.h>
 
 #include <string>
@@ -74,9 +75,12 @@ void Upgrade::on_enable() { show(world, true); }
 void Upgrade::on_disable() {
   show(world, false);
   show(notEnoughCoins, false);
+  if (eng::UiSystem* ui = eng::UiSystem::get()) ui->arrow_navigation = true;
 }
 
 void Upgrade::on_update() {
+  // Left and Right step through the bikes here; Tab moves over the page's buttons.
+  if (eng::UiSystem* ui = eng::UiSystem::get()) ui->arrow_navigation = false;
   eng::Input* in = eng::Input::get();
   if (!in) return;
   auto shown = [](eng::GameObject* o) { return o && o->active_in_hierarchy(); };

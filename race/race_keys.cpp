@@ -2,6 +2,7 @@
 
 #include <engine/input.h>
 #include <engine/object.h>
+#include <engine/ui_system.h>
 
 #include <string>
 #include <string_view>
@@ -36,6 +37,13 @@ bool tap_first(eng::Input& in, std::initializer_list<std::string_view> names) {
 void RaceKeys::on_update() {
   eng::Input* in = eng::Input::get();
   if (!in || !GameManager::_instance) return;
+  // While riding every key belongs to the bike; the pause panel and the pages after the
+  // finish let Tab and the arrows move over their buttons.
+  if (eng::UiSystem* ui = eng::UiSystem::get())
+    ui->key_navigation = shown(GameManager::_instance->PausePannel) ||
+                         pressable(finish_names::homeBtn) || pressable(finish_names::retryBtn) ||
+                         pressable(finish_names::continueBtn) ||
+                         pressable(finish_names::levelFRewardBtn);
   if (in->controller_in_use_unplugged()) pause_ride();
   if (!pause_keys(*in)) confirm_keys(*in);
 }

@@ -153,6 +153,11 @@ bool Input::controller_button_down(std::string_view name) const {
   return buttons_[static_cast<size_t>(b)] && !buttons_prev_[static_cast<size_t>(b)];
 }
 
+void Input::use_controller_button_down(std::string_view name) {
+  SDL_GameControllerButton b = button_named(name);
+  if (b != SDL_CONTROLLER_BUTTON_INVALID) buttons_prev_[static_cast<size_t>(b)] = true;
+}
+
 bool Input::controller_button_up(std::string_view name) const {
   SDL_GameControllerButton b = button_named(name);
   if (b == SDL_CONTROLLER_BUTTON_INVALID) return controller_button(name);

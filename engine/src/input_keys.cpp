@@ -91,6 +91,12 @@ bool Input::get_key(SDL_Keycode key) const { return get_key(scancode_for_key(key
 bool Input::get_key_down(SDL_Keycode key) const { return get_key_down(scancode_for_key(key)); }
 bool Input::get_key_up(SDL_Keycode key) const { return get_key_up(scancode_for_key(key)); }
 
+void Input::use_key_down(SDL_Scancode sc) {
+  if (sc <= SDL_SCANCODE_UNKNOWN || sc >= SDL_NUM_SCANCODES) return;
+  keys_[sc] = static_cast<uint8_t>(keys_[sc] & ~kKeyDown);
+  presses_[sc] = 0;
+}
+
 int Input::key_presses(std::string_view name) const {
   SDL_Scancode sc = scancode_for(name);
   return sc == SDL_SCANCODE_UNKNOWN ? 0 : presses_[sc];

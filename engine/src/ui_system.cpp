@@ -3,13 +3,19 @@
 #include "engine/automation.h"
 #include "engine/input.h"
 #include "engine/object.h"
+#include "engine/ui_builders.h"
 #include "engine/ui_button.h"
 #include "engine/ui_canvas.h"
+#include "engine/ui_image.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_scroll_view.h"
 #include "engine/ui_text.h"
 #include "engine/ui_text_label_3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace eng {
 
@@ -137,6 +143,171 @@ void UiSystem::route_input() {
     if (in->get_key_down("Return") || in->get_key_down("Keypad Enter")) submit();
   }
   routing_ = false;
+  handle_keys();
+}
+
+namespace {
+
+Vec2 centre_of(const Rect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
+
+// Screen rect of a button (its RectTransform), or an empty rect.
+Rect rect_of(const Button* b) {
+  const RectTransform* rt = b->game_object()->get_component<RectTransform>();
+  return rt ? rt->screen_rect() : Rect{};
+}
+
+constexpr const char* kFocusRingName = "KeyFocusRing";
+
+}  // namespace
+
+std::vector<Button*> UiSystem::focusable_buttons() const {
+  if (stale_) refresh_canvases();
+  std::vector<Button*> out;
+  std::vector<Canvas*> canvases = Canvas::top_first();
+  std::reverse(canvases.begin(), canvases.end());  // build order: the bottom canvas first
+  for (Canvas* c : canvases) {
+    for (const UiNode& n : c->nodes()) {
+      if (!n.interactable || n.alpha < 0.1f) continue;
+      Button* b = n.object->get_component<Button>();
+      if (!b || !b->enabled() || !b->interactable || !b->is_active_and_enabled()) continue;
+      // Only a button a finger would reach: its tap point is on screen and not under
+      // another element (a dialog's dimmer covers the page below it).
+      std::optional<Vec2> p = Input::screen_point_of(n.object);
+      if (!p) continue;
+      const UiNode* top = hit(*p);
+      if (!top || !top->interactable || handler_of(top->object) != b) continue;
+      if (std::find(out.begin(), out.end(), b) == out.end()) out.push_back(b);
+    }
+  }
+  return out;
+}
+
+Button* UiSystem::key_focus_button() const {
+  auto c = key_focus_.lock();
+  if (!c || c->destroyed() || !c->is_active_and_enabled()) return nullptr;
+  return dynamic_cast<Button*>(c.get());
+}
+
+GameObject* UiSystem::key_focus() const {
+  Button* b = key_focus_button();
+  return b ? b->game_object() : nullptr;
+}
+
+void UiSystem::set_key_focus(GameObject* button) {
+  Button* b = button ? button->get_component<Button>() : nullptr;
+  if (auto ring = focus_ring_.lock(); ring && !ring->destroyed()) {
+    if (b && ring->parent() == button) return;
+    destroy(ring.get());
+  }
+  focus_ring_.reset();
+  key_focus_.reset();
+  if (!b) return;
+  key_focus_ = b->weak_from_this();
+  // A ring a little outside the button, in the shape of its picture.
+  GameObject* ring = ui::make_image(button, kFocusRingName, ui::fill(-7), Color(1, 1, 1, 0),
+                                    ImageShape::rounded_rect);
+  Image* img = ring->get_component<Image>();
+  img->raycast_target = false;
+  img->border_width = 5;
+  img->border_color = Color::hex(0xffd23f);
+  if (const Image* face = b->target()) {
+    img->shape = face->shape == ImageShape::circle ? ImageShape::circle : ImageShape::rounded_rect;
+    img->corner_radius = face->shape == ImageShape::rect ? 8.0f : face->corner_radius + 7.0f;
+  }
+  focus_ring_ = ring->weak_from_this();
+}
+
+void UiSystem::handle_keys() {
+  Input* in = Input::get();
+  if (!in) return;
+  // A finger or the mouse somewhere else takes over from the keys (the keys' own tap lands
+  // on the ring's button).
+  if (Button* b = key_focus_button()) {
+    for (const Touch& t : in->touches()) {
+      if (t.phase != TouchPhase::began) continue;
+      const UiNode* n = hit(t.position);
+      if (!n || handler_of(n->object) != b) {
+        set_key_focus(nullptr);
+        return;
+      }
+    }
+  }
+  if (!key_navigation) {
+    if (key_focus_button()) set_key_focus(nullptr);
+    return;
+  }
+  const bool typing = focused_field() != nullptr;
+  const bool shift = in->get_key("Left Shift") || in->get_key("Right Shift");
+  const bool tab = in->get_key_down("Tab");
+  const bool arrows = arrow_navigation && !typing;
+  Vec2 dir{};
+  if (arrows) {
+    if (in->get_key_down("Left") || in->controller_button_down("dpleft")) dir = {-1, 0};
+    if (in->get_key_down("Right") || in->controller_button_down("dpright")) dir = {1, 0};
+    if (in->get_key_down("Up") || in->controller_button_down("dpup")) dir = {0, -1};
+    if (in->get_key_down("Down") || in->controller_button_down("dpdown")) dir = {0, 1};
+  }
+  Button* current = key_focus_button();
+  if (current) {
+    // The button went under a dialog or off screen: the ring goes with it.
+    std::vector<Button*> now = focusable_buttons();
+    if (std::find(now.begin(), now.end(), current) == now.end()) {
+      set_key_focus(nullptr);
+      current = nullptr;
+    }
+  }
+  if (current && !typing) {
+    const SDL_Scancode confirm[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_SPACE};
+    bool pressed = in->controller_button_down("a");
+    if (pressed) in->use_controller_button_down("a");
+    for (SDL_Scancode sc : confirm)
+      if (in->get_key_down(sc)) {
+        pressed = true;
+        in->use_key_down(sc);
+      }
+    if (pressed) {
+      in->tap(current->game_object());
+      return;
+    }
+  }
+  if (!tab && dir.x == 0 && dir.y == 0) return;
+  std::vector<Button*> list = focusable_buttons();
+  if (list.empty()) return;
+  Button* next = nullptr;
+  if (tab && current) {
+    auto it = std::find(list.begin(), list.end(), current);
+    if (shift)
+      next = it == list.begin() ? list.back() : *(it - 1);
+    else
+      next = it + 1 == list.end() ? list.front() : *(it + 1);
+  } else if (!current) {
+    // The first key lands on the button nearest the middle of the screen (the page's own).
+    const Vec2 mid = Canvas::screen_size() * 0.5f;
+    float best = std::numeric_limits<float>::max();
+    for (Button* b : list)
+      if (float d = Vec2::distance(centre_of(rect_of(b)), mid); d < best) {
+        best = d;
+        next = b;
+      }
+  } else {
+    // The nearest button that way; being off to the side counts double.
+    const Rect from = rect_of(current);
+    const Vec2 c = centre_of(from);
+    float best = std::numeric_limits<float>::max();
+    for (Button* b : list) {
+      if (b == current) continue;
+      const Vec2 d = centre_of(rect_of(b)) - c;
+      const float along = d.x * dir.x + d.y * dir.y;
+      const float aside = std::fabs(d.x * dir.y) + std::fabs(d.y * dir.x);
+      if (along <= 4) continue;
+      if (float score = along + 2 * aside; score < best) {
+        best = score;
+        next = b;
+      }
+    }
+    if (!next) return;  // nothing further that way: the ring stays
+  }
+  set_key_focus(next ? next->game_object() : nullptr);
 }
 
 void UiSystem::pointer_down(int id, Vec2 px) {
@@ -280,6 +451,10 @@ void UiSystem::clear_focus(InputField* field) {
 void UiSystem::scene_unloading() {
   touches_.clear();
   focused_.reset();
+  key_focus_.reset();
+  focus_ring_.reset();
+  key_navigation = true;  // the next scene starts with the keys on the buttons
+  arrow_navigation = true;
 }
 
 }  // namespace eng

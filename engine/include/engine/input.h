@@ -101,6 +101,8 @@ class Input : public System {
   bool get_key(SDL_Keycode key) const;
   bool get_key_down(SDL_Keycode key) const;
   bool get_key_up(SDL_Keycode key) const;
+  /// Uses up this frame's press of a key: get_key_down no longer sees it (it stays held).
+  void use_key_down(SDL_Scancode sc);
   /// Down events of a key this frame including auto-repeat (text fields: "Backspace").
   int key_presses(std::string_view name) const;
   /// A key that went down this frame (the lowest scancode when several did), or
@@ -123,6 +125,8 @@ class Input : public System {
   bool controller_button(std::string_view name) const;
   bool controller_button_down(std::string_view name) const;
   bool controller_button_up(std::string_view name) const;
+  /// Uses up this frame's press of a controller button (controller_button_down: false).
+  void use_controller_button_down(std::string_view name);
   /// The axis in -1..1 (triggers 0..1) after the dead zone; y axes are positive down, as SDL
   /// reports them. With several controllers the one pushed furthest wins.
   float controller_axis(std::string_view name) const;

@@ -10,12 +10,20 @@
 //             still over it; an input field tapped this way is focused.
 // Typed text, Backspace and Return go to the focused input field.
 //
+// Keyboard focus: Tab / Shift+Tab step through the buttons a finger could tap now (in build
+// order), the arrow keys and a controller's d-pad move to the nearest one that way, and a ring
+// shows the focused button. Return, Keypad Enter, Space or the controller's A then tap it and
+// are used up for the frame (game code reading them sees no press). A real touch or click
+// hides the ring. Game code turns the keys off while it needs them (riding, binding a key), or
+// just the arrows (a page that steps with Left / Right).
+//
 // Tests and tools can feed the same routing directly with pointer_down / pointer_move /
 // pointer_up (screen pixels), which is what the input touches are turned into.
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/math.h"
@@ -43,6 +51,10 @@ class UiSystem : public System {
   float drag_threshold = 12;
   /// Read the input system's touches and text each frame (off: only direct calls route).
   bool use_input = true;
+  /// Tab, the arrows and the d-pad move a keyboard focus over the buttons (see above).
+  bool key_navigation = true;
+  /// The arrows and the d-pad take part in it (Tab always does while key_navigation).
+  bool arrow_navigation = true;
 
   // --- routing (screen pixels, origin top-left, y down) ---
   void pointer_down(int id, Vec2 px);
@@ -68,6 +80,10 @@ class UiSystem : public System {
   GameObject* touch_pressed(int id) const;
   /// The focused input field, or nullptr.
   InputField* focused_field() const;
+  /// The button the keyboard focus ring is on, or nullptr (none shown).
+  GameObject* key_focus() const;
+  /// Moves the keyboard focus to a button (nullptr: hides the ring).
+  void set_key_focus(GameObject* button);
   /// Focus bookkeeping (InputField calls these).
   void set_focus(InputField* field);
   void clear_focus(InputField* field);
@@ -89,10 +105,15 @@ class UiSystem : public System {
   void refresh_canvases() const;
   void route_input();
   void handle_keys();
+  // The buttons a tap could press now, uncovered and on screen, in build order.
+  std::vector<Button*> focusable_buttons() const;
+  Button* key_focus_button() const;
 
   std::unordered_map<int, TouchState> touches_;
   std::weak_ptr<Component> focused_;
-  bool routing_ = false;  // inside route_input: canvases are fresh
+  std::weak_ptr<Component> key_focus_;    // Button under the ring
+  std::weak_ptr<GameObject> focus_ring_;  // the ring drawn over it
+  bool routing_ = false;                  // inside route_input: canvases are fresh
   // The hit-test lists were not rebuilt this frame (no touch needed them); a query rebuilds.
   mutable bool stale_ = true;
 };
