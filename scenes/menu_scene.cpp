@@ -70,10 +70,12 @@ void build_menu_scene() {
   menu.avatarSelectionPage = profile;
   menu_pages::build_profile_page(profile);
   profile->set_active(false);
+  // The services' round buttons join the main menu page before the daily calendar does, so
+  // the calendar (a dialog on that page) covers them.
+  build_services_pages(canvas, menu);
   menu_page_builders::build_reward_screens(canvas, menu);
 
   menu_page_builders::build_exit_panel(canvas, menu);
-  build_services_pages(canvas, menu);
   menu.menuLoading = menu_widgets::loading_overlay(canvas, s(mn::menuLoading));
   menu.bikeLoading = menu_widgets::loading_overlay(canvas, s(mn::bikeLoading));
   menu.levelLoading = menu_widgets::loading_overlay(canvas, s(mn::levelLoading));
