@@ -1,5 +1,6 @@
 #include "frontend/splash.h"
 
+#include <engine/input.h>
 #include <engine/scene.h>
 
 #include <string>
@@ -18,6 +19,18 @@ void Splash::on_enable() {
 }
 
 void Splash::on_start() { AnalyticsService::LogEvent(analytics_events::game_start); }
+
+void Splash::on_update() {
+  eng::Input* in = eng::Input::get();
+  if (!in || !privacypol || !privacypol->active_in_hierarchy()) return;
+  if (!in->get_key_down("Return") && !in->get_key_down("Keypad Enter") &&
+      !in->controller_button_down("a"))
+    return;
+  // A tap on OK, so the key goes the way a finger would (once: the panel hides with it).
+  if (eng::GameObject* ok = privacypol->find_descendant(std::string(menu_names::privacyOkBtn));
+      ok && ok->active_in_hierarchy())
+    in->tap(ok);
+}
 
 void Splash::okbtn() {
   pref_keys::lotteryavailabe.set(1);

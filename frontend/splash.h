@@ -19,6 +19,8 @@ class Splash : public eng::Component {
   void on_enable() override;
   /// Logs "game_start".
   void on_start() override;
+  /// Return, Keypad Enter or a controller's A press the privacy panel's OK while it shows.
+  void on_update() override;
 
   /// The privacy panel's OK: stores the first-run grants and "privacy" = 1, then starts the
   /// splash sequence.
