@@ -215,6 +215,7 @@ void RaceHud::build_side_panels(eng::GameObject* parent) {
     distanceTxt.push_back(add(indexed(race_names::distanceTxt, i), i + 1));
   panel->set_active(false);
   board->distancePanel = panel;
+  board->boardRowPitch = kRowHeight + kRowGap;
 
   eng::GameObject* objective = ui::make_text(
       parent, "Objective",

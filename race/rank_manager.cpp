@@ -159,6 +159,11 @@ void RankManager::LayOutDistanceList(const BikerDetails* player) {
   // Before the first ranking pass nothing has a text yet: no empty panel.
   const bool any = shown > 0;
   if (distancePanel->active_self() != any) distancePanel->set_active(any);
-  if (panel_rt && any)
-    panel_rt->set_height(2 * distancePadding + static_cast<float>(shown) * distanceRowPitch);
+  if (panel_rt && any) {
+    const float empty_rows =
+        static_cast<float>(txtRanks.size() > shown ? txtRanks.size() - shown : 0);
+    const float h = 2 * distancePadding + static_cast<float>(shown) * distanceRowPitch;
+    eng::ui::apply_box(
+        *panel_rt, eng::ui::at(eng::Align::top_left, {0, empty_rows * boardRowPitch}, {width, h}));
+  }
 }

@@ -64,6 +64,9 @@ class RankManager : public eng::Component {
   std::vector<eng::Image*> distanceIcons;
   float distanceRowPitch = 24;
   float distancePadding = 5;  ///< above the first row and below the last
+  /// The board's row pitch: the list is built under the board's last row and moves up by
+  /// this much for every row the race leaves empty, so it always sits right under the board.
+  float boardRowPitch = 0;
   /// Puts each listed racer's distance text on the list's row of the same rank, `player`'s
   /// in gold and the others in white, and fits the panel to the rows that have a text.
   void LayOutDistanceList(const BikerDetails* player);

@@ -215,6 +215,25 @@ TEST_F(RankingTest, TheLongestNameFitsItsRankRowDistanceRowAndNameTag) {
   }
 }
 
+TEST_F(RankingTest, TheDistanceListSitsRightUnderTheBoardsLastRacerRow) {
+  for (const int racers : {2, 4, 6}) {
+    SCOPED_TRACE(racers);
+    open_race(racers, 1);
+    run_countdown();
+    run_game(1.0);
+    const eng::GameObject* panel = object("DistanceBack");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->active_in_hierarchy());
+    const eng::Rect last_row =
+        canvas_rect(board().txtRanks[static_cast<size_t>(racers - 1)]->game_object()->parent());
+    const eng::Rect list = canvas_rect(panel);
+    // Below the last racer's row (canvas y runs down), within a row gap of it, never over it.
+    const float gap = list.y - (last_row.y + last_row.h);
+    EXPECT_GE(gap, 0.0f);
+    EXPECT_LE(gap, 12.0f);
+  }
+}
+
 TEST(RacerRecordText, NameThenTheRoundedDistance) {
   struct Case {
     float d;
