@@ -4,6 +4,9 @@
 #include <engine/input.h>
 #include <engine/prefs.h>
 
+#include <array>
+#include <string>
+
 namespace {
 
 using Action = KeyBindings::Action;
@@ -42,7 +45,14 @@ std::string KeyBindings::store_key(Action a, int slot) {
 SDL_Scancode KeyBindings::default_key(Action a, int slot) { return info(a).keys[slot]; }
 
 SDL_Scancode KeyBindings::key(Action a, int slot) {
-  const std::string k = store_key(a, slot);
+  // Read for every binding every frame: the names are made once.
+  static const auto keys = [] {
+    std::array<std::array<std::string, kSlots>, kActions> out;
+    for (Action each : kAll)
+      for (int s = 0; s < kSlots; ++s) out[static_cast<size_t>(each)][s] = store_key(each, s);
+    return out;
+  }();
+  const std::string& k = keys[static_cast<size_t>(a)][static_cast<size_t>(slot)];
   if (!eng::prefs().has_key(k)) return default_key(a, slot);
   const int sc = eng::prefs().get_int(k, 0);
   // A stored number that is no key (a damaged store) counts as no key.

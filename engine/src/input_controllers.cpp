@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/input.h"
 #include "engine/log.h"
@@ -19,24 +21,35 @@ constexpr float kAxisFullScale = 32767.0f;
 // SDL's names ("a", "dpleft", "righttrigger"), matched regardless of case as SDL matches them.
 // Bindings ask every frame, so this compares with SDL's own table instead of copying the name
 // into a string for SDL.
+// SDL's names of the controller's buttons and axes, read once (they are asked for by name
+// every frame).
+template <int Count, class Name>
+std::array<std::string_view, Count> names_of(Name name) {
+  std::array<std::string_view, Count> out{};
+  for (int i = 0; i < Count; ++i)
+    if (const char* n = name(i)) out[static_cast<size_t>(i)] = n;
+  return out;
+}
+
 SDL_GameControllerButton button_named(std::string_view name) {
-  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
-    const auto button = static_cast<SDL_GameControllerButton>(b);
-    if (const char* n = SDL_GameControllerGetStringForButton(button);
-        n && same_text_any_case(name, n))
-      return button;
-  }
+  static const auto names = names_of<SDL_CONTROLLER_BUTTON_MAX>([](int b) {
+    return SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b));
+  });
+  for (size_t b = 0; b < names.size(); ++b)
+    if (!names[b].empty() && same_text_any_case(name, names[b]))
+      return static_cast<SDL_GameControllerButton>(b);
   return SDL_CONTROLLER_BUTTON_INVALID;
 }
 
 SDL_GameControllerAxis axis_named(std::string_view name) {
+  static const auto names = names_of<SDL_CONTROLLER_AXIS_MAX>([](int a) {
+    return SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(a));
+  });
   if (!name.empty() && (name[0] == '+' || name[0] == '-'))
     name.remove_prefix(1);  // as SDL reads it
-  for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
-    const auto axis = static_cast<SDL_GameControllerAxis>(a);
-    if (const char* n = SDL_GameControllerGetStringForAxis(axis); n && same_text_any_case(name, n))
-      return axis;
-  }
+  for (size_t a = 0; a < names.size(); ++a)
+    if (!names[a].empty() && same_text_any_case(name, names[a]))
+      return static_cast<SDL_GameControllerAxis>(a);
   return SDL_CONTROLLER_AXIS_INVALID;
 }
 }  // namespace
