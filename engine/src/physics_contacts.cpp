@@ -169,10 +169,25 @@ Collision2D collision_for(const Event& ev, Collider2D& own, Collider2D& other, b
   return c;
 }
 
+// Whether anyone who would hear a stay of `own` may do something with it: every step each
+// touching pair stays, and mostly nobody listens.
+bool stay_heard(const Collider2D& own, bool trigger) {
+  auto heard_by = [trigger](const GameObject* o) {
+    for (const auto& c : o->components())
+      if (c->hears_stay(trigger) && c->is_active_and_enabled()) return true;
+    return false;
+  };
+  const GameObject* o = own.game_object();
+  if (heard_by(o)) return true;
+  const Rigidbody2D* rb = own.attached_rigidbody();
+  return rb && rb->game_object() && rb->game_object() != o && heard_by(rb->game_object());
+}
+
 void deliver(const Event& ev, Collider2D& own, Collider2D& other, bool own_first) {
   if (own.destroyed() || other.destroyed() || !own.game_object() || !other.game_object()) return;
   if (ev.phase != Phase::exit && (!own.is_active_and_enabled() || !other.is_active_and_enabled()))
     return;
+  if (ev.phase == Phase::stay && !stay_heard(own, ev.trigger)) return;
   auto listeners = listeners_of(own);
   if (listeners.empty()) return;
   if (ev.trigger) {

@@ -383,6 +383,23 @@ TEST_F(PhysicsTest, CirclesAskedTogetherFindWhatEachFindsAlone) {
   EXPECT_EQ(found[0].size(), 1u) << "the hills, not the parked box";
 }
 
+// Listeners that arrive while a pair keeps touching hear its stays from then on, on either
+// side, after steps in which nobody listened.
+TEST_F(PhysicsTest, StayListenersAddedWhileTouchingHearTheStays) {
+  auto* floor = ground();
+  auto* b = ball("ball", {0, 0.52f});
+  auto* gate = box("gate", {0, 0.5f}, {0.4f, 2}, false);
+  col(gate).set_is_trigger(true);
+  steps(20);  // resting in the gate: stays nobody hears
+  auto& ball_log = b->add_component<ContactLog>();
+  auto& floor_log = floor->add_component<ContactLog>();
+  steps(5);
+  EXPECT_GE(ball_log.collision_stay, 4);
+  EXPECT_GE(ball_log.trigger_stay, 4);
+  EXPECT_GE(floor_log.collision_stay, 4);
+  EXPECT_EQ(ball_log.collision_enter, 0) << "touching all along";
+}
+
 TEST_F(PhysicsTest, TriggerEnterOncePerEntryAndExitOnLeaving) {
   eng::Physics2D::set_gravity({0, 0});
   auto* gate = box("gate", {0, 0}, {1, 4}, false);

@@ -81,11 +81,18 @@ class Component : public std::enable_shared_from_this<Component> {
   /// start of the frame.
   virtual void on_application_focus(bool /*focused*/) {}
   virtual void on_trigger_enter(Collider2D& /*other*/) {}
-  virtual void on_trigger_stay(Collider2D& /*other*/) {}
+  // The two stay callbacks: the physics world stops making what it would hand a component
+  // that keeps the empty one (the first call tells it so).
+  virtual void on_trigger_stay(Collider2D& /*other*/) { idle_stays_ |= kIdleTriggerStay; }
   virtual void on_trigger_exit(Collider2D& /*other*/) {}
   virtual void on_collision_enter(const Collision2D& /*c*/) {}
-  virtual void on_collision_stay(const Collision2D& /*c*/) {}
+  virtual void on_collision_stay(const Collision2D& /*c*/) { idle_stays_ |= kIdleCollisionStay; }
   virtual void on_collision_exit(const Collision2D& /*c*/) {}
+  /// Whether on_trigger_stay (trigger) or on_collision_stay may do something: false once the
+  /// empty one has been called.
+  bool hears_stay(bool trigger) const {
+    return !(idle_stays_ & (trigger ? kIdleTriggerStay : kIdleCollisionStay));
+  }
 
  protected:
   /// Call in the constructor or in on_create, before the component first acts; for a
@@ -108,6 +115,8 @@ class Component : public std::enable_shared_from_this<Component> {
   int execution_order_ = 0;
   static constexpr uint8_t kIdleFixed = 1, kIdleUpdate = 2, kIdleLate = 4, kIdleAll = 7;
   uint8_t idle_phases_ = 0;  // phases whose callback this component leaves empty
+  static constexpr uint8_t kIdleTriggerStay = 1, kIdleCollisionStay = 2;
+  uint8_t idle_stays_ = 0;  // stay callbacks this component leaves empty
   std::vector<std::pair<std::string, std::function<void()>>> operations_;
 };
 
