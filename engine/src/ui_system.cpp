@@ -150,67 +150,84 @@ namespace {
 
 Vec2 centre_of(const Rect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
 
-// Screen rect of a button (its RectTransform), or an empty rect.
-Rect rect_of(const Button* b) {
-  const RectTransform* rt = b->game_object()->get_component<RectTransform>();
+// Screen rect of a focusable element (its RectTransform), or an empty rect.
+Rect rect_of(const Component* c) {
+  const RectTransform* rt = c->game_object()->get_component<RectTransform>();
   return rt ? rt->screen_rect() : Rect{};
+}
+
+// The button or input field on an object that a tap could use now, or nullptr.
+Component* focus_target(GameObject* o) {
+  if (!o) return nullptr;
+  if (Button* b = o->get_component<Button>();
+      b && b->enabled() && b->interactable && b->is_active_and_enabled())
+    return b;
+  if (InputField* f = o->get_component<InputField>();
+      f && f->enabled() && f->interactable && f->is_active_and_enabled())
+    return f;
+  return nullptr;
 }
 
 constexpr const char* kFocusRingName = "KeyFocusRing";
 
 }  // namespace
 
-std::vector<Button*> UiSystem::focusable_buttons() const {
+std::vector<Component*> UiSystem::focusable_elements() const {
   if (stale_) refresh_canvases();
-  std::vector<Button*> out;
+  std::vector<Component*> out;
   std::vector<Canvas*> canvases = Canvas::top_first();
   std::reverse(canvases.begin(), canvases.end());  // build order: the bottom canvas first
   for (Canvas* c : canvases) {
     for (const UiNode& n : c->nodes()) {
       if (!n.interactable || n.alpha < 0.1f) continue;
-      Button* b = n.object->get_component<Button>();
-      if (!b || !b->enabled() || !b->interactable || !b->is_active_and_enabled()) continue;
-      // Only a button a finger would reach: its tap point is on screen and not under
-      // another element (a dialog's dimmer covers the page below it).
+      Component* target = focus_target(n.object);
+      if (!target) continue;
+      // Only what a finger would reach: its tap point is on screen and not under another
+      // element (a dialog's dimmer covers the page below it).
       std::optional<Vec2> p = Input::screen_point_of(n.object);
       if (!p) continue;
       const UiNode* top = hit(*p);
-      if (!top || !top->interactable || handler_of(top->object) != b) continue;
-      if (std::find(out.begin(), out.end(), b) == out.end()) out.push_back(b);
+      if (!top || !top->interactable || handler_of(top->object) != target) continue;
+      if (std::find(out.begin(), out.end(), target) == out.end()) out.push_back(target);
     }
   }
   return out;
 }
 
-Button* UiSystem::key_focus_button() const {
+Component* UiSystem::key_focus_element() const {
   auto c = key_focus_.lock();
   if (!c || c->destroyed() || !c->is_active_and_enabled()) return nullptr;
-  return dynamic_cast<Button*>(c.get());
+  return c.get();
 }
 
 GameObject* UiSystem::key_focus() const {
-  Button* b = key_focus_button();
-  return b ? b->game_object() : nullptr;
+  Component* c = key_focus_element();
+  return c ? c->game_object() : nullptr;
 }
 
-void UiSystem::set_key_focus(GameObject* button) {
-  Button* b = button ? button->get_component<Button>() : nullptr;
+void UiSystem::set_key_focus(GameObject* element) {
+  Component* target = focus_target(element);
   if (auto ring = focus_ring_.lock(); ring && !ring->destroyed()) {
-    if (b && ring->parent() == button) return;
+    if (target && ring->parent() == element) return;
     destroy(ring.get());
   }
+  // Leaving a text field ends its editing; coming to one starts it.
+  if (InputField* f = focused_field(); f && f != target) f->unfocus();
   focus_ring_.reset();
   key_focus_.reset();
-  if (!b) return;
-  key_focus_ = b->weak_from_this();
-  // A ring a little outside the button, in the shape of its picture.
-  GameObject* ring = ui::make_image(button, kFocusRingName, ui::fill(-7), Color(1, 1, 1, 0),
+  if (!target) return;
+  key_focus_ = target->weak_from_this();
+  if (auto* f = dynamic_cast<InputField*>(target)) f->focus();
+  // A ring a little outside the element, in the shape of its picture.
+  GameObject* ring = ui::make_image(element, kFocusRingName, ui::fill(-7), Color(1, 1, 1, 0),
                                     ImageShape::rounded_rect);
   Image* img = ring->get_component<Image>();
   img->raycast_target = false;
   img->border_width = 5;
   img->border_color = Color::hex(0xffd23f);
-  if (const Image* face = b->target()) {
+  const auto* button = dynamic_cast<Button*>(target);
+  const Image* face = button ? button->target() : element->get_component<Image>();
+  if (face) {
     img->shape = face->shape == ImageShape::circle ? ImageShape::circle : ImageShape::rounded_rect;
     img->corner_radius = face->shape == ImageShape::rect ? 8.0f : face->corner_radius + 7.0f;
   }
@@ -222,18 +239,18 @@ void UiSystem::handle_keys() {
   if (!in) return;
   // A finger or the mouse somewhere else takes over from the keys (the keys' own tap lands
   // on the ring's button).
-  if (Button* b = key_focus_button()) {
+  if (Component* focus = key_focus_element()) {
     for (const Touch& t : in->touches()) {
       if (t.phase != TouchPhase::began) continue;
       const UiNode* n = hit(t.position);
-      if (!n || handler_of(n->object) != b) {
+      if (!n || handler_of(n->object) != focus) {
         set_key_focus(nullptr);
         return;
       }
     }
   }
   if (!key_navigation) {
-    if (key_focus_button()) set_key_focus(nullptr);
+    if (key_focus_element()) set_key_focus(nullptr);
     return;
   }
   const bool typing = focused_field() != nullptr;
@@ -247,16 +264,17 @@ void UiSystem::handle_keys() {
     if (in->get_key_down("Up") || in->controller_button_down("dpup")) dir = {0, -1};
     if (in->get_key_down("Down") || in->controller_button_down("dpdown")) dir = {0, 1};
   }
-  Button* current = key_focus_button();
+  Component* current = key_focus_element();
   if (current) {
-    // The button went under a dialog or off screen: the ring goes with it.
-    std::vector<Button*> now = focusable_buttons();
+    // The element went under a dialog or off screen: the ring goes with it.
+    std::vector<Component*> now = focusable_elements();
     if (std::find(now.begin(), now.end(), current) == now.end()) {
       set_key_focus(nullptr);
       current = nullptr;
     }
   }
-  if (current && !typing) {
+  // Return on a text field is its own (it ends the typing); on a button it taps the button.
+  if (current && !typing && dynamic_cast<Button*>(current)) {
     const SDL_Scancode confirm[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_SPACE};
     bool pressed = in->controller_button_down("a");
     if (pressed) in->use_controller_button_down("a");
@@ -271,9 +289,9 @@ void UiSystem::handle_keys() {
     }
   }
   if (!tab && dir.x == 0 && dir.y == 0) return;
-  std::vector<Button*> list = focusable_buttons();
+  std::vector<Component*> list = focusable_elements();
   if (list.empty()) return;
-  Button* next = nullptr;
+  Component* next = nullptr;
   if (tab && current) {
     auto it = std::find(list.begin(), list.end(), current);
     if (shift)
@@ -281,28 +299,27 @@ void UiSystem::handle_keys() {
     else
       next = it + 1 == list.end() ? list.front() : *(it + 1);
   } else if (!current) {
-    // The first key lands on the button nearest the middle of the screen (the page's own).
+    // The first key lands on the element nearest the middle of the screen (the page's own).
     const Vec2 mid = Canvas::screen_size() * 0.5f;
     float best = std::numeric_limits<float>::max();
-    for (Button* b : list)
-      if (float d = Vec2::distance(centre_of(rect_of(b)), mid); d < best) {
+    for (Component* e : list)
+      if (float d = Vec2::distance(centre_of(rect_of(e)), mid); d < best) {
         best = d;
-        next = b;
+        next = e;
       }
   } else {
-    // The nearest button that way; being off to the side counts double.
-    const Rect from = rect_of(current);
-    const Vec2 c = centre_of(from);
+    // The nearest element that way; being off to the side counts double.
+    const Vec2 c = centre_of(rect_of(current));
     float best = std::numeric_limits<float>::max();
-    for (Button* b : list) {
-      if (b == current) continue;
-      const Vec2 d = centre_of(rect_of(b)) - c;
+    for (Component* e : list) {
+      if (e == current) continue;
+      const Vec2 d = centre_of(rect_of(e)) - c;
       const float along = d.x * dir.x + d.y * dir.y;
       const float aside = std::fabs(d.x * dir.y) + std::fabs(d.y * dir.x);
       if (along <= 4) continue;
       if (float score = along + 2 * aside; score < best) {
         best = score;
-        next = b;
+        next = e;
       }
     }
     if (!next) return;  // nothing further that way: the ring stays

@@ -10,12 +10,12 @@
 //             still over it; an input field tapped this way is focused.
 // Typed text, Backspace and Return go to the focused input field.
 //
-// Keyboard focus: Tab / Shift+Tab step through the buttons a finger could tap now (in build
-// order), the arrow keys and a controller's d-pad move to the nearest one that way, and a ring
-// shows the focused button. Return, Keypad Enter, Space or the controller's A then tap it and
-// are used up for the frame (game code reading them sees no press). A real touch or click
-// hides the ring. Game code turns the keys off while it needs them (riding, binding a key), or
-// just the arrows (a page that steps with Left / Right).
+// Keyboard focus: Tab / Shift+Tab step through the buttons and text fields a finger could tap
+// now (in build order), the arrow keys and a controller's d-pad move to the nearest one that
+// way, and a ring shows the focused one (a text field takes the typing). Return, Keypad Enter,
+// Space or the controller's A then tap it and are used up for the frame (game code reading them
+// sees no press). A real touch or click hides the ring. Game code turns the keys off while it needs
+// them (riding, binding a key), or just the arrows (a page that steps with Left / Right).
 //
 // Tests and tools can feed the same routing directly with pointer_down / pointer_move /
 // pointer_up (screen pixels), which is what the input touches are turned into.
@@ -80,10 +80,11 @@ class UiSystem : public System {
   GameObject* touch_pressed(int id) const;
   /// The focused input field, or nullptr.
   InputField* focused_field() const;
-  /// The button the keyboard focus ring is on, or nullptr (none shown).
+  /// The button or text field the keyboard focus ring is on, or nullptr (none shown).
   GameObject* key_focus() const;
-  /// Moves the keyboard focus to a button (nullptr: hides the ring).
-  void set_key_focus(GameObject* button);
+  /// Moves the keyboard focus to a button or text field (nullptr: hides the ring); a text
+  /// field takes the typing while the ring is on it.
+  void set_key_focus(GameObject* element);
   /// Focus bookkeeping (InputField calls these).
   void set_focus(InputField* field);
   void clear_focus(InputField* field);
@@ -105,13 +106,13 @@ class UiSystem : public System {
   void refresh_canvases() const;
   void route_input();
   void handle_keys();
-  // The buttons a tap could press now, uncovered and on screen, in build order.
-  std::vector<Button*> focusable_buttons() const;
-  Button* key_focus_button() const;
+  // The buttons and text fields a tap could use now, uncovered and on screen, in build order.
+  std::vector<Component*> focusable_elements() const;
+  Component* key_focus_element() const;
 
   std::unordered_map<int, TouchState> touches_;
   std::weak_ptr<Component> focused_;
-  std::weak_ptr<Component> key_focus_;    // Button under the ring
+  std::weak_ptr<Component> key_focus_;    // Button or InputField under the ring
   std::weak_ptr<GameObject> focus_ring_;  // the ring drawn over it
   bool routing_ = false;                  // inside route_input: canvases are fresh
   // The hit-test lists were not rebuilt this frame (no touch needed them); a query rebuilds.
