@@ -15,6 +15,8 @@ constexpr int kEndSegments = 8;  // per rounded end
 // How fast a tag moves to its new place and fades (per second), and the pause after which
 // it jumps there instead (frames drawn far apart: headless screenshots).
 constexpr float kLiftRate = 10, kFadeRate = 5, kJumpAfter = 0.25f;
+// A tag clipping a race-screen panel by at most this share of its width slides off it.
+constexpr float kSlideShare = 0.3f;
 
 std::vector<NameTag*>& tags() {
   static std::vector<NameTag*> all;
@@ -43,6 +45,7 @@ void NameTag::on_disable() {
     label->opacity = 1;
   }
   lift_px_ = 0;
+  slide_px_ = 0;
   fade_ = 1;
   laid_out_at_ = -1;
 }
@@ -102,6 +105,17 @@ void NameTag::lay_out(const eng::DrawList& list) {
       r.y = hit->y - kGapPixels - r.h;
     }
     const float lift = p.screen.y - (r.y + p.above + p.h / 2);
+    // A tag that only clips a panel's edge slides sideways off it; one further in fades.
+    float slide = 0;
+    for (const eng::Rect& q : hud) {
+      if (!overlap(r, q)) continue;
+      const float right = q.x + q.w - r.x, left = r.x + r.w - q.x;
+      const float by = right < left ? right : -left;
+      if (std::fabs(by) <= kSlideShare * r.w) {
+        r.x += by;
+        slide += by;
+      }
+    }
     const bool on_hud =
         std::any_of(hud.begin(), hud.end(), [&](const eng::Rect& q) { return overlap(r, q); });
     const bool shown = !on_hud && lift <= kMaxLiftHeights * p.h;
@@ -111,17 +125,19 @@ void NameTag::lay_out(const eng::DrawList& list) {
     const double dt = t.laid_out_at_ < 0 ? kJumpAfter : now - t.laid_out_at_;
     if (dt >= kJumpAfter) {
       t.lift_px_ = lift;
+      t.slide_px_ = slide;
       t.fade_ = shown ? 1.0f : 0.0f;
     } else if (dt > 0) {
       const float k = 1 - std::exp(-kLiftRate * static_cast<float>(dt));
       t.lift_px_ += (lift - t.lift_px_) * k;
+      t.slide_px_ += (slide - t.slide_px_) * k;
       const float step = kFadeRate * static_cast<float>(dt);
       t.fade_ = std::clamp(t.fade_ + (shown ? step : -step), 0.0f, 1.0f);
     }
     t.laid_out_at_ = now;
-    t.screen_ = {r.x, p.screen.y - t.lift_px_ - p.h / 2, p.w, p.h};
+    t.screen_ = {p.screen.x + t.slide_px_ - p.w / 2, p.screen.y - t.lift_px_ - p.h / 2, p.w, p.h};
     const float ppu = p.h / (t.label->size * (1 + 2 * t.padY));
-    t.label->offset = {0, t.lift_px_ / ppu, 0};
+    t.label->offset = {t.slide_px_ / ppu, t.lift_px_ / ppu, 0};
     t.label->opacity = t.fade_;
   }
 }

@@ -7,9 +7,9 @@
 // nearest rider first, a tag that would cover one already placed moves up above it, so a
 // bunch of riders (the grid seen by the start camera, six bikes side by side) shows a short
 // stack of names instead of a heap. A tag whose place falls on a panel of the race screen
-// (HudKeepOut) fades out: the panels are see-through, and a name showing through the rank
-// board reads as if it were on top of it. The tag owns its label's `offset` (the lift) and
-// `opacity` (the fade).
+// (HudKeepOut) slides off it when it only clips the panel's edge, or else fades out: the
+// panels are see-through, and a name showing through the rank board reads as if it were on
+// top of it. The tag owns its label's `offset` (lift and slide) and `opacity` (the fade).
 #include <engine/component.h>
 #include <engine/math.h>
 #include <engine/render.h>
@@ -71,8 +71,9 @@ class NameTag : public eng::Drawable {
 
   Drawn drawn_;
   eng::Rect screen_{};
-  float lift_px_ = 0;  // eased lift on screen
-  float fade_ = 1;     // eased opacity
+  float lift_px_ = 0;   // eased lift on screen
+  float slide_px_ = 0;  // eased slide off a panel's edge
+  float fade_ = 1;      // eased opacity
   double laid_out_at_ = -1;
 };
 

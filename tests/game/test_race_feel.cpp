@@ -74,8 +74,9 @@ TEST_F(RaceFeel, NamesOfRidersFurtherBackRideHigher) {
 // The name tags are world drawings and the race screen is painted over the world, but its
 // panels are see-through: a name showing through the rank board would read as lying on it.
 // A tag moved onto a board row is not seen there at all (the row's pixels are those without
-// the tag), the same tag clear of the screen's panels shows whole, and two tags put on one
-// spot stack, the nearer rider's where it was.
+// the tag), one that only clips the row's end slides off it, the same tag clear of the
+// screen's panels shows whole, and two tags put on one spot stack, the nearer rider's where
+// it was.
 TEST_F(RaceFeel, NameTagsGiveWayToTheRaceScreenAndStackClearOfEachOther) {
   start_race(6, 7);
   run_game(1.0);  // the names show 5 s after the scene starts
@@ -130,6 +131,19 @@ TEST_F(RaceFeel, NameTagsGiveWayToTheRaceScreenAndStackClearOfEachOther) {
   me->label->text.clear();  // the same frame without the tag and its name
   EXPECT_TRUE(with_tag == pixels()) << "the tag shows through the board's row";
   me->label->text = player()->get_component<BikerDetails>()->name;
+
+  // Clipping a lower row's right end by a little (clear of the route map to its right), it
+  // slides off the board and shows.
+  const float w = me->screen_rect().w;
+  const eng::Rect low = object(std::string(race_names::RankRow) + "4")
+                            ->get_component<eng::RectTransform>()
+                            ->screen_rect();
+  run_game(0.5);
+  put(me, {low.x + low.w + w * 0.35f, low.y + low.h / 2});
+  ASSERT_NE(eng::Renderer::get()->render_offscreen(), nullptr);
+  EXPECT_EQ(me->opacity(), 1.0f) << "slid off the board's edge";
+  EXPECT_GE(me->screen_rect().x, low.x + low.w - 0.5f);
+  EXPECT_LE(me->screen_rect().x, low.x + low.w + w * 0.2f);
 
   // Two riders' names on one spot: the nearer stays, the other stands right above it.
   NameTag* other = tags[3];
