@@ -1,6 +1,7 @@
 #include "race/race_camera_lead.h"
 
 #include <engine/object.h>
+#include <engine/render.h>
 #include <engine/time.h>
 
 #include <algorithm>
@@ -38,8 +39,11 @@ void RaceCameraLead::on_late_update() {
   has_last_ = true;
 
   const float vx = speed_.x;
-  const float lead = vx >= 0 ? std::min(vx * leadPerSpeed, maxLead)
-                             : std::max(vx * backLeadPerSpeed, -maxBackLead);
+  const eng::Camera* cam = game_object()->get_component<eng::Camera>();
+  const float aspect = cam ? cam->aspect() : referenceAspect;
+  const float narrow = std::clamp(aspect / referenceAspect, 0.5f, 1.0f);
+  const float lead = narrow * (vx >= 0 ? std::min(vx * leadPerSpeed, maxLead)
+                                       : std::max(vx * backLeadPerSpeed, -maxBackLead));
   const float pull = std::clamp(speed_.length() / fullSpeed, 0.0f, 1.0f);
   transform().set_local_position(
       {rest_.x + lead, rest_.y + pull * pullUp, rest_.z - pull * pullBack});

@@ -15,7 +15,10 @@ class RaceCameraLead : public eng::Component {
  public:
   /// Lead per unit/s of forward speed, and its largest value (world units along x).
   float leadPerSpeed = 0.15f;
-  float maxLead = 2.6f;
+  float maxLead = 2.4f;
+  /// The screen shape the leads are for: on a narrower screen (4:3) they shrink with the
+  /// width, so the bike keeps its share of the screen instead of nearing the left edge.
+  float referenceAspect = 16.0f / 9.0f;
   /// Lead per unit/s of backward speed (negative speed), and its largest value behind.
   float backLeadPerSpeed = 0.35f;
   float maxBackLead = 3.5f;

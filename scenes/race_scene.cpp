@@ -67,8 +67,10 @@ namespace ui = eng::ui;
 // The race camera rig follows the bike raised by 5 and 5 toward the viewer (SmoothFollow's
 // offsets); the race cameras sit on it, at these positions at a standstill (RaceCameraLead
 // moves them ahead and out with speed). The first camera is close enough that the bike and
-// rider fill about a seventh of the screen's width at 1280 × 720.
-constexpr Vec3 kCam1Local{2.6f, -1.3f, -3.7f};
+// rider fill about a seventh of the screen's width at 1280 × 720, and only a little ahead of
+// the bike: with the lead at race speed the bike rides left of centre (about x 450 of 1280),
+// clear of the rank board and distance list in the top-left corner.
+constexpr Vec3 kCam1Local{0.5f, -1.3f, -3.7f};
 constexpr Vec3 kCam1Euler{17, 0, 0};
 constexpr Vec3 kCam2Local{3, 3, -14};
 constexpr Vec3 kCam2Euler{22, 0, 0};

@@ -18,6 +18,7 @@
 #include "race/speed_cue.h"
 #include "race/upright_marker.h"
 #include "race_finish_fixture.h"
+#include "state/launch_options.h"
 
 namespace {
 
@@ -161,6 +162,51 @@ TEST_F(RaceFeel, NameTagsGiveWayToTheRaceScreenAndStackClearOfEachOther) {
   EXPECT_NEAR(far.x + far.w / 2, 640, 1);
   EXPECT_EQ(other->opacity(), 1.0f);
   EXPECT_EQ(me->opacity(), 1.0f);
+}
+
+// The race camera leads the way the bike goes, but at 1280 x 720 the player's bike stays
+// clear of the rank board and the distance list under it (top left), from the start and at
+// race speed: six riders on level 7 ridden by the autopilot, looked at twice a second.
+TEST_F(RaceFeel, ThePlayersBikeStaysClearOfTheRankBoardAtRaceSpeed) {
+  struct Autopilot {
+    Autopilot() { LaunchOptions::get().autopilot = true; }
+    ~Autopilot() { LaunchOptions::get().autopilot = false; }
+  } autopilot;
+  start_race(6, 7);
+  auto* bike = player()->get_component<BikeController>();
+  ASSERT_NE(bike, nullptr);
+  auto rect_of = [](const std::string& name) {
+    return object(name)->get_component<eng::RectTransform>()->screen_rect();
+  };
+  const eng::Rect board = rect_of("RankBoard");
+  float fastest = 0;
+  for (int sample = 0; sample < 24; ++sample) {
+    run_game(0.5);
+    const eng::Camera* cam = eng::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    // The bike on screen: both wheels and the rider's head above the chassis.
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    const float z = player()->transform().position().z;
+    auto take = [&](eng::Vec2 p, float pad) {
+      for (const eng::Vec2 d : {eng::Vec2{-pad, -pad}, eng::Vec2{pad, pad}}) {
+        const eng::Vec3 s = cam->world_to_screen({p.x + d.x, p.y + d.y, z});
+        x0 = std::min(x0, s.x), x1 = std::max(x1, s.x);
+        y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+      }
+    };
+    take(bike->frontwheel->position(), 0.45f);
+    take(bike->backwheel->position(), 0.45f);
+    take(bike->chassis()->position() + eng::Vec2{0, 1.4f}, 0.25f);
+    fastest = std::max(fastest, bike->chassis()->velocity().x);
+    const eng::Rect list = rect_of("DistanceBack");
+    for (const eng::Rect& r : {board, list}) {
+      const bool clear = x0 >= r.x + r.w || y0 >= r.y + r.h;
+      EXPECT_TRUE(clear) << "at " << eng::time().time << " s the bike spans x " << x0 << ".." << x1
+                         << ", y " << y0 << ".." << y1 << " under a panel ending at x " << r.x + r.w
+                         << ", y " << r.y + r.h;
+    }
+  }
+  EXPECT_GT(fastest, 12.0f) << "the race never got up to speed";
 }
 
 }  // namespace
