@@ -30,7 +30,14 @@ void BikerDetails::on_update() {
   if (LevelData::_instance.has_value() && LevelData::_instance->finishPoint)
     distance = eng::Vec3::distance(transform().position(),
                                    LevelData::_instance->finishPoint->transform().position());
-  if (distanceTxt) distanceTxt->text = distance_text(name, distance);
+  if (!distanceTxt) return;
+  const long whole = std::lround(distance);
+  if (shown_text_.empty() || whole != shown_distance_ || name != shown_name_) {
+    shown_text_ = distance_text(name, distance);
+    shown_distance_ = whole;
+    shown_name_ = name;
+  }
+  if (distanceTxt->text != shown_text_) distanceTxt->text = shown_text_;
 }
 
 std::string BikerDetails::distance_text(const std::string& name, float distance) {

@@ -47,4 +47,10 @@ class BikerDetails : public eng::Component {
   void on_create() override;
   void on_start() override;
   void on_update() override;
+
+ private:
+  // The distance text last made, and what it was made from: it is made again only when the
+  // whole number or the name changes.
+  std::string shown_text_, shown_name_;
+  long shown_distance_ = 0;
 };
