@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace eng {
 
@@ -254,6 +255,7 @@ void FramePainter::paint_list(const DrawList& list) {
       }
       continue;
     }
+    if (spans_ && target_ && !it.blended && paint_shaded(m, it)) continue;
     flush_rects();
     if (!idx_.empty() && it.blended != batch_blended_) flush_geometry();
     batch_blended_ = it.blended;
@@ -261,6 +263,107 @@ void FramePainter::paint_list(const DrawList& list) {
       add_triangles(m, o);
   }
   flush();
+}
+
+bool FramePainter::paint_shaded(const DrawList::Impl& m, const DrawList::Item& it) {
+  const SDL_PixelFormat* f = target_->format;
+  if (f->BytesPerPixel != 4 || f->Rloss || f->Gloss || f->Bloss) return false;
+  flush();
+  SDL_RenderFlush(sdl_);  // what SDL has queued lands first
+  if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return false;
+  auto pixel = [f](float r, float g, float b) {
+    auto byte = [](float v) { return static_cast<Uint32>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+    return (byte(r) << f->Rshift) | (byte(g) << f->Gshift) | (byte(b) << f->Bshift) | f->Amask;
+  };
+  auto row_of = [this](int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
+                                     static_cast<size_t>(y) * target_->pitch);
+  };
+  for (uint32_t o = it.first_outline; o < it.first_outline + it.outline_count; ++o) {
+    const Outline& ol = m.outlines[o];
+    const auto corners = std::span(m.vertices).subspan(ol.first, ol.count);
+    if (!ol.convex) {  // one colour, even-odd
+      const SDL_Color c = corners[0].color;
+      const Uint32 px = pixel(c.r, c.g, c.b);
+      shade_rects_.clear();
+      span_filler_.fill(corners, clip_, shade_rects_);
+      for (const SDL_Rect& r : shade_rects_) {
+        if (counting_) filled_ += static_cast<double>(r.w) * r.h;
+        for (int y = r.y; y < r.y + r.h; ++y) std::fill(row_of(y) + r.x, row_of(y) + r.x + r.w, px);
+      }
+      continue;
+    }
+    // A fan of triangles from the first corner, as the accelerated path draws it; each one's
+    // colour is the plane through its three corners' colours.
+    for (size_t k = 1; k + 1 < corners.size(); ++k) {
+      const SDL_Vertex tri[3] = {corners[0], corners[k], corners[k + 1]};
+      const SDL_FPoint a = tri[0].position, b = tri[1].position, c = tri[2].position;
+      const float det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+      if (std::fabs(det) < 1e-6f) continue;
+      float base[3], ddx[3], ddy[3];
+      for (int ch = 0; ch < 3; ++ch) {
+        auto value = [ch](const SDL_Color& col) {
+          return static_cast<float>(ch == 0 ? col.r : ch == 1 ? col.g : col.b);
+        };
+        const float v0 = value(tri[0].color), d1 = value(tri[1].color) - v0,
+                    d2 = value(tri[2].color) - v0;
+        ddx[ch] = (d1 * (c.y - a.y) - d2 * (b.y - a.y)) / det;
+        ddy[ch] = (d2 * (b.x - a.x) - d1 * (c.x - a.x)) / det;
+        base[ch] = v0 - ddx[ch] * a.x - ddy[ch] * a.y;  // the plane's value at pixel (0, 0)
+      }
+      const float slope = std::max({std::fabs(ddx[0]), std::fabs(ddx[1]), std::fabs(ddx[2])});
+      // Rows whose pixel centres lie in the triangle, [top, bottom) by centre as the span
+      // filler counts them; each row's span from its left edge to its right.
+      const SDL_FPoint* p[3] = {&a, &b, &c};
+      std::sort(p, p + 3, [](const SDL_FPoint* u, const SDL_FPoint* w) { return u->y < w->y; });
+      const int r0 = std::max(static_cast<int>(std::ceil(p[0]->y - 0.5f)), clip_.y);
+      const int r1 = std::min(static_cast<int>(std::ceil(p[2]->y - 0.5f)), clip_.y + clip_.h);
+      auto x_at = [](const SDL_FPoint& u, const SDL_FPoint& w, float y) {
+        return u.x + (y - u.y) * (w.x - u.x) / (w.y - u.y);
+      };
+      for (int y = r0; y < r1; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        const float xa = x_at(*p[0], *p[2], yc);
+        const float xb = yc < p[1]->y ? x_at(*p[0], *p[1], yc) : x_at(*p[1], *p[2], yc);
+        const int x0 = std::max(static_cast<int>(std::ceil(std::min(xa, xb) - 0.5f)), clip_.x);
+        const int x1 =
+            std::min(static_cast<int>(std::ceil(std::max(xa, xb) - 0.5f)), clip_.x + clip_.w);
+        const int w = x1 - x0;
+        if (w <= 0) continue;
+        if (counting_) filled_ += w;
+        const float xc = static_cast<float>(x0) + 0.5f;
+        float v[3];
+        for (int ch = 0; ch < 3; ++ch) v[ch] = base[ch] + ddx[ch] * xc + ddy[ch] * yc;
+        Uint32* line = row_of(y) + x0;
+        // A span whose colour moves less than half a step across is one colour (the colour
+        // at its middle): the common case, a top-to-bottom shade.
+        if (slope * static_cast<float>(w) < 0.5f) {
+          const float mid = 0.5f * static_cast<float>(w - 1);
+          std::fill(line, line + w,
+                    pixel(v[0] + ddx[0] * mid, v[1] + ddx[1] * mid, v[2] + ddx[2] * mid));
+          continue;
+        }
+        // Otherwise stepped across in 16.16 fixed point, clamped to the byte.
+        int32_t q[3], dq[3];
+        for (int ch = 0; ch < 3; ++ch) {
+          q[ch] = static_cast<int32_t>(std::lround((v[ch] + 0.5f) * 65536.0f));
+          dq[ch] = static_cast<int32_t>(std::lround(ddx[ch] * 65536.0f));
+        }
+        auto byte = [](int32_t fixed) {
+          return static_cast<Uint32>(std::clamp(fixed >> 16, 0, 255));
+        };
+        for (int x = 0; x < w; ++x) {
+          line[x] = (byte(q[0]) << f->Rshift) | (byte(q[1]) << f->Gshift) |
+                    (byte(q[2]) << f->Bshift) | f->Amask;
+          q[0] += dq[0];
+          q[1] += dq[1];
+          q[2] += dq[2];
+        }
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+  return true;
 }
 
 void FramePainter::add_quads(const Vec2* q, size_t count, SDL_Color c) {

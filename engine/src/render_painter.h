@@ -48,6 +48,11 @@ class FramePainter {
   void set_spans(bool on) { spans_ = on && software_; }
   /// Triangles: cut away what nearer opaque shapes hide (the default) or draw shapes whole.
   void set_cuts(bool on) { cuts_ = on; }
+  /// The surface a software renderer draws into (32-bit, 8 bits a colour), when the painter
+  /// may fill its opaque shaded shapes there itself, span by span (SDL's triangle filler tests
+  /// every pixel of each triangle's box, which was most of a screenshot's drawing). Null:
+  /// every shape goes through SDL.
+  void set_target(SDL_Surface* surface) { target_ = surface; }
   /// Pixels the last paint() asked the renderer to fill, counted when counting is on (the
   /// overdraw of a frame is this over the screen's pixels).
   double filled_pixels() const { return filled_; }
@@ -62,6 +67,10 @@ class FramePainter {
   /// A vertical gradient over [x0, x1) x [y0, y1) in strips, cut off at the horizon.
   void add_gradient(float x0, float x1, float y0, float y1, Color top, Color bottom);
   void paint_text(const TextItem& t);
+  /// Software target with a surface: an opaque item with shaded corners filled straight into
+  /// the surface, span by span, each triangle's colour interpolated along its spans; false
+  /// (nothing drawn) when the surface's format does not allow it.
+  bool paint_shaded(const DrawList::Impl& m, const DrawList::Item& it);
   void add_triangles(const DrawList::Impl& m, uint32_t outline);
   void add_quads(const Vec2* q, size_t count, SDL_Color c);
   void flush_geometry();
@@ -93,6 +102,8 @@ class FramePainter {
   bool rect_blended_ = false;
   SlabFiller slabs_;
   SpanFiller span_filler_;
+  SDL_Surface* target_ = nullptr;
+  std::vector<SDL_Rect> shade_rects_;
   std::vector<Vec2> quads_;
   // Prepared pieces of the current camera list, per outline: drawn whole, or what is left of
   // it after the horizon cut (vertices with their colours in prepared_verts_).

@@ -133,6 +133,7 @@ bool RenderSystem::ensure_offscreen() {
   offscreen_painter_ = std::make_unique<FramePainter>(offscreen_sdl_, fonts_);
   offscreen_painter_->set_spans(offscreen_spans_);
   offscreen_painter_->set_cuts(offscreen_cuts_);
+  offscreen_painter_->set_target(offscreen_);
   return true;
 }
 
