@@ -13,6 +13,7 @@
 #include "race/finish_orbit_cam.h"
 #include "race/game_manager.h"
 #include "race/level_complete_trigger.h"
+#include "race/name_tag.h"
 #include "race/theme_look.h"
 
 namespace {
@@ -45,6 +46,8 @@ void build_framing(eng::GameObject* o) {
   banner.topBar = ui::make_image(o, "FinishBarTop", ui::top_strip(banner.barHeight), black);
   banner.bottomBar =
       ui::make_image(o, "FinishBarBottom", ui::bottom_strip(banner.barHeight), black);
+  // The bars are nearly black but see-through: the riders' names give way to them.
+  o->add_component<HudKeepOut>().panels = {banner.topBar, banner.bottomBar};
   banner.title = ui::make_rect(o, "FinishTitle", ui::centered({900, 220}, {0, 60}));
   eng::Text* big = ui::text_of(ui::make_text(banner.title, "FinishText", "FINISH!", 120,
                                              ui::at(eng::Align::top, {0, 0}, {900, 140}),
