@@ -99,12 +99,13 @@ RaceHud RaceHud::build(bool show_fps) {
   // Name tags above the bikes fade where they would show through these.
   auto& keep_out = hud.canvas->add_component<HudKeepOut>();
   keep_out.panels = hud.rows;
-  for (const char* part : {"DistanceBack", "RouteMap", "LevelBadge", "Objective", "SpeedoMeter"})
+  for (const char* part : {"DistanceBack", "LevelBadge", "Objective", "SpeedoMeter"})
     keep_out.panels.push_back(hud.canvas->find_descendant(part));
   for (eng::GameObject* o : {hud.stuntBtn ? hud.stuntBtn->game_object() : nullptr,
                              hud.boosterSlider ? hud.boosterSlider->game_object() : nullptr})
     keep_out.panels.push_back(o);
-  keep_out.holders = {hud.topBarUI};
+  // The route map's parts one by one: the ghost's gap line hangs below the map's own rect.
+  keep_out.holders = {hud.topBarUI, hud.routeMap};
   return hud;
 }
 
