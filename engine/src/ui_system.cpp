@@ -237,13 +237,16 @@ void UiSystem::set_key_focus(GameObject* element) {
 void UiSystem::handle_keys() {
   Input* in = Input::get();
   if (!in) return;
-  // A finger or the mouse somewhere else takes over from the keys (the keys' own tap lands
-  // on the ring's button).
+  // A finger or the mouse takes over from the keys, and so does a tap the game makes on
+  // another control (the keys' own tap lands on the ring's button; the riding keys' touches
+  // on the bike's touch buttons are no taps on controls).
   if (Component* focus = key_focus_element()) {
     for (const Touch& t : in->touches()) {
       if (t.phase != TouchPhase::began) continue;
       const UiNode* n = hit(t.position);
-      if (!n || handler_of(n->object) != focus) {
+      Component* under = n ? handler_of(n->object) : nullptr;
+      const bool real = t.id < Input::kFirstSyntheticTouchId;
+      if ((real && under != focus) || (under && under != focus)) {
         set_key_focus(nullptr);
         return;
       }
