@@ -344,6 +344,28 @@ TEST_P(RenderPixels, ScreenListsDrawOverCamerasBySortingOrder) {
   EXPECT_TRUE(near_rgb(centre(), {0, 255, 0}));
 }
 
+// A camera's text (names above riders) is painted with its camera's pass, under every screen
+// item: a screen square over world text hides it whole, the text shows beside the square.
+TEST_P(RenderPixels, WorldTextStaysUnderTheScreenList) {
+  camera();
+  shapes([](eng::DrawList& l) {
+    square(l, 0, 0, 0, 20, kRed);
+    l.text({0, 0, 0}, "WWWWWW", 2, Color(1, 1, 1), eng::TextAlign::center, true);
+  });
+  auto* ui = eng::GameObject::create("ui");
+  ui->add_component<Overlay>(0, [](eng::DrawList& l) {
+    l.quad({600, 320}, {680, 320}, {680, 400}, {600, 400}, kGreen);
+  });
+  SDL_Surface* s = draw();
+  ASSERT_NE(s, nullptr);
+  int white_beside = 0, not_green_under = 0;
+  for (int x = 380; x < 590; ++x) white_beside += pixel(s, x, 360).g > 200;
+  for (int y = 322; y < 398; y += 4)
+    for (int x = 602; x < 678; ++x) not_green_under += !near_rgb(pixel(s, x, y), {0, 255, 0});
+  EXPECT_GT(white_beside, 10) << "the world text is drawn";
+  EXPECT_EQ(not_green_under, 0) << "the world text shows over the screen square";
+}
+
 TEST_P(RenderPixels, ConcaveOutlineFillsByEvenOdd) {
   // A "U" in pixels: the notch between the arms stays empty.
   auto* o = eng::GameObject::create("u");
