@@ -64,6 +64,7 @@ void BikeAnimator::enter(const std::string& name) {
   }
   from_ = pose_;
   state_ = name;
+  clip_ = nullptr;
   time_ = 0;
   since_switch_ = 0;
 }
@@ -86,13 +87,21 @@ void BikeAnimator::fire_event(const std::string& event) {
     if (!c->destroyed() && c->has_operation(event)) c->call_operation(event);
 }
 
+const PoseClip* BikeAnimator::state_clip() {
+  if (!clip_ || clip_of_ != this) {
+    auto it = states_.find(state_);
+    clip_ = it == states_.end() ? nullptr : &it->second;  // a map's elements stay put
+    clip_of_ = this;
+  }
+  return clip_;
+}
+
 void BikeAnimator::advance(float dt) {
-  auto it = states_.find(state_);
-  if (it == states_.end()) return;
+  const PoseClip* clip = state_clip();
+  if (!clip) return;
   const float before = time_;
   time_ += dt;
   since_switch_ += dt;
-  const PoseClip* clip = &it->second;
   if (!clip->loop && clip->duration() > 0 && before < clip->duration() &&
       time_ >= clip->duration()) {
     const std::string was = state_;

@@ -86,4 +86,8 @@ class BikeAnimator : public eng::Component {
   float since_switch_ = 0;
   BikePose from_;  // pose shown when the state was entered
   BikePose pose_;
+  // The clip of state_, looked up once per state (a copied animator looks it up again).
+  const PoseClip* clip_ = nullptr;
+  const BikeAnimator* clip_of_ = nullptr;
+  const PoseClip* state_clip();
 };
