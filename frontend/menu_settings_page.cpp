@@ -46,6 +46,7 @@ GameObject* slider_row(GameObject* card, const std::string& slider_name, const c
   auto& b = sl->add_component<eng::Button>();
   b.press_scale = 1;
   b.tints.pressed = Color(1, 1, 1, 1);
+  b.keeps_side_arrows = true;  // Left / Right step the value under the focus ring
   GameObject* fill = ui::make_filled_image(sl, "Fill", ui::fill(5), Color::hex(0xff8a1f),
                                            eng::FillMethod::horizontal, eng::FillOrigin::left, 0.5f,
                                            eng::ImageShape::rounded_rect);

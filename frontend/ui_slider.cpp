@@ -35,6 +35,12 @@ void UiSlider::on_update() {
   eng::UiSystem* ui = eng::UiSystem::get();
   eng::RectTransform* rt = eng::ui::rect_of(game_object());
   if (!in || !ui || !rt) return;
+  if (ui->key_focus() == game_object()) {
+    const int step = (in->get_key_down("Right") || in->controller_button_down("dpright") ? 1 : 0) -
+                     (in->get_key_down("Left") || in->controller_button_down("dpleft") ? 1 : 0);
+    // Whole steps, so ten presses go from one end to the other.
+    if (step != 0) set_value(std::round(value_ / kKeyStep + step) * kKeyStep);
+  }
   for (const eng::Touch& t : in->touches()) {
     if (ui->touch_pressed(t.id) != game_object()) continue;
     eng::Rect r = rt->rect();

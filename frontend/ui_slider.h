@@ -20,7 +20,11 @@ class UiSlider : public eng::Component {
   /// Moves the slider without telling anyone (restoring a stored position).
   void set_value_without_notify(float v);
 
-  /// Follows a touch that pressed the slider.
+  /// A tenth of the range for each Left / Right (or d-pad) press under the focus ring.
+  static constexpr float kKeyStep = 0.1f;
+
+  /// Follows a touch that pressed the slider; under the keyboard focus ring Left and Right
+  /// step the value.
   void on_update() override;
   void on_start() override;
 

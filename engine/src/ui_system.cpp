@@ -268,6 +268,7 @@ void UiSystem::handle_keys() {
     if (in->get_key_down("Down") || in->controller_button_down("dpdown")) dir = {0, 1};
   }
   Component* current = key_focus_element();
+  if (auto* b = dynamic_cast<Button*>(current); b && b->keeps_side_arrows && dir.x != 0) dir = {};
   if (current) {
     // The element went under a dialog or off screen: the ring goes with it.
     std::vector<Component*> now = focusable_elements();
@@ -277,7 +278,7 @@ void UiSystem::handle_keys() {
     }
   }
   // Return on a text field is its own (it ends the typing); on a button it taps the button.
-  if (current && !typing && dynamic_cast<Button*>(current)) {
+  if (auto* b = dynamic_cast<Button*>(current); b && !typing && !b->keeps_side_arrows) {
     const SDL_Scancode confirm[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_SPACE};
     bool pressed = in->controller_button_down("a");
     if (pressed) in->use_controller_button_down("a");

@@ -27,6 +27,9 @@ class Button : public Component {
   ButtonTints tints;
   /// Visual scale while held (1: none). Drawing only; hit tests use the real rect.
   float press_scale = 0.95f;
+  /// While the keyboard focus ring is on it, Left and Right stay with the control (a slider
+  /// steps its value with them) and Return does not tap it.
+  bool keeps_side_arrows = false;
 
   /// A tap went down and up on the button.
   UiEvent<> on_click;
