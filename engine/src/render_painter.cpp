@@ -2,11 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <span>
+#include <string_view>
 
 namespace eng {
 
 namespace {
+
+// Runs of the screen list with fewer vertices than this are drawn, not kept as pictures.
+constexpr size_t kPictureVertices = 24;
+
+// Hash mixing of 64-bit words (splitmix64's finalizer).
+uint64_t mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  h ^= h >> 31;
+  h *= 0xbf58476d1ce4e5b9ull;
+  return h ^ (h >> 29);
+}
 
 // Passes over one shape's pieces at most while they still add to the horizon.
 constexpr int kCoverPasses = 4;
@@ -47,8 +60,18 @@ void FramePainter::count_batch() {
   }
 }
 
+void FramePainter::set_pictures(bool on) {
+  if (!on) {
+    pictures_.reset();
+  } else if (!pictures_ && !software_) {
+    pictures_ = std::make_unique<PieceCache>(sdl_);
+    if (!pictures_->available()) pictures_.reset();
+  }
+}
+
 void FramePainter::paint(const RenderFrame& frame) {
   filled_ = 0;
+  ++paints_;
   SDL_RenderSetClipRect(sdl_, nullptr);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   // A first camera that paints the sky or its background over the whole screen leaves
@@ -76,7 +99,8 @@ void FramePainter::paint(const RenderFrame& frame) {
   }
   SDL_RenderSetClipRect(sdl_, nullptr);
   clip_ = frame.screen_rect;
-  if (frame.screen) paint_list(*frame.screen);
+  if (frame.screen) paint_list(*frame.screen, pictures_ != nullptr);
+  if (pictures_) pictures_->end_frame(paints_);
 }
 
 void FramePainter::prepare(const DrawList& list) {
@@ -233,36 +257,109 @@ void FramePainter::add_gradient(float x0, float x1, float y0, float y1, Color to
   }
 }
 
-void FramePainter::paint_list(const DrawList& list) {
+void FramePainter::paint_list(const DrawList& list, bool pictures) {
   const DrawList::Impl& m = list.impl();
-  for (const DrawList::Item& it : m.items) {
+  for (size_t i = 0; i < m.items.size();) {
+    const DrawList::Item& it = m.items[i];
     if (it.text >= 0) {
       flush();
       paint_text(m.texts[it.text]);
+      ++i;
       continue;
     }
-    if (spans_ && it.flat) {
-      flush_geometry();
-      const SDL_Color& c = it.color;
-      if (!rects_.empty() && (it.blended != rect_blended_ || c.r != rect_color_.r ||
-                              c.g != rect_color_.g || c.b != rect_color_.b || c.a != rect_color_.a))
-        flush_rects();
-      rect_color_ = c;
-      rect_blended_ = it.blended;
-      for (uint32_t o = it.first_outline; o < it.first_outline + it.outline_count; ++o) {
-        const Outline& ol = m.outlines[o];
-        span_filler_.fill(std::span(m.vertices).subspan(ol.first, ol.count), clip_, rects_);
-      }
+    if (!pictures) {
+      add_item(m, it);
+      ++i;
       continue;
     }
-    if (spans_ && target_ && !it.blended && paint_shaded(m, it)) continue;
-    flush_rects();
-    if (!idx_.empty() && it.blended != batch_blended_) flush_geometry();
-    batch_blended_ = it.blended;
-    for (uint32_t o = it.first_outline; o < it.first_outline + it.outline_count; ++o)
-      add_triangles(m, o);
+    size_t end = i + 1;
+    while (end < m.items.size() && m.items[end].text < 0) ++end;
+    paint_run(m, i, end);
+    i = end;
   }
   flush();
+}
+
+void FramePainter::add_item(const DrawList::Impl& m, const DrawList::Item& it) {
+  if (spans_ && it.flat) {
+    flush_geometry();
+    const SDL_Color& c = it.color;
+    if (!rects_.empty() && (it.blended != rect_blended_ || c.r != rect_color_.r ||
+                            c.g != rect_color_.g || c.b != rect_color_.b || c.a != rect_color_.a))
+      flush_rects();
+    rect_color_ = c;
+    rect_blended_ = it.blended;
+    for (uint32_t o = it.first_outline; o < it.first_outline + it.outline_count; ++o) {
+      const Outline& ol = m.outlines[o];
+      span_filler_.fill(std::span(m.vertices).subspan(ol.first, ol.count), clip_, rects_);
+    }
+    return;
+  }
+  if (spans_ && target_ && !it.blended && paint_shaded(m, it)) return;
+  flush_rects();
+  if (!idx_.empty() && it.blended != batch_blended_) flush_geometry();
+  batch_blended_ = it.blended;
+  for (uint32_t o = it.first_outline; o < it.first_outline + it.outline_count; ++o)
+    add_triangles(m, o);
+}
+
+void FramePainter::paint_run(const DrawList::Impl& m, size_t i0, size_t i1) {
+  // Screen lists keep the order of the calls, so a run's outlines and vertices are one range.
+  const uint32_t o0 = m.items[i0].first_outline;
+  const uint32_t o1 = m.items[i1 - 1].first_outline + m.items[i1 - 1].outline_count;
+  const uint32_t v0 = o0 < o1 ? m.outlines[o0].first : 0;
+  const uint32_t v1 = o0 < o1 ? m.outlines[o1 - 1].first + m.outlines[o1 - 1].count : 0;
+  auto draw = [&] {
+    for (size_t i = i0; i < i1; ++i) add_item(m, m.items[i]);
+  };
+  if (v1 - v0 < kPictureVertices) return draw();
+  // The run's key: every vertex (place and colour), its outlines and its items' blending.
+  uint64_t key = std::hash<std::string_view>{}(std::string_view(
+      reinterpret_cast<const char*>(m.vertices.data() + v0), (v1 - v0) * sizeof(SDL_Vertex)));
+  for (uint32_t o = o0; o < o1; ++o)
+    key = mix(key, (uint64_t{m.outlines[o].first - v0} << 33) ^
+                       (uint64_t{m.outlines[o].count} << 1) ^ (m.outlines[o].convex ? 1 : 0));
+  for (size_t i = i0; i < i1; ++i)
+    key = mix(key, (uint64_t{m.items[i].outline_count} << 1) ^ (m.items[i].blended ? 1 : 0));
+  const PieceCache::Entry* e = pictures_->find(key, paints_);
+  if (!e && pictures_->seen_before(key, paints_)) {
+    float x0 = m.vertices[v0].position.x, x1 = x0, y0 = m.vertices[v0].position.y, y1 = y0;
+    for (uint32_t v = v0; v < v1; ++v) {
+      x0 = std::min(x0, m.vertices[v].position.x);
+      x1 = std::max(x1, m.vertices[v].position.x);
+      y0 = std::min(y0, m.vertices[v].position.y);
+      y1 = std::max(y1, m.vertices[v].position.y);
+    }
+    // Whole pixels, so that the picture's pixels fall where the shapes' would.
+    const int l = std::max(static_cast<int>(std::floor(x0)), clip_.x);
+    const int t = std::max(static_cast<int>(std::floor(y0)), clip_.y);
+    const int r = std::min(static_cast<int>(std::ceil(x1)) + 1, clip_.x + clip_.w);
+    const int b = std::min(static_cast<int>(std::ceil(y1)) + 1, clip_.y + clip_.h);
+    if (PieceCache::Entry* made = pictures_->add(key, {l, t, r - l, b - t}, paints_)) {
+      flush();
+      SDL_SetRenderTarget(sdl_, made->texture);
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+      SDL_RenderClear(sdl_);
+      const bool counting = counting_;
+      counting_ = false;
+      offset_ = {static_cast<float>(l), static_cast<float>(t)};
+      draw();
+      flush();
+      offset_ = {0, 0};
+      counting_ = counting;
+      SDL_SetRenderTarget(sdl_, nullptr);
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      e = made;
+    }
+  }
+  if (!e) return draw();
+  flush();
+  if (counting_)
+    count_rect(static_cast<float>(e->rect.x), static_cast<float>(e->rect.y),
+               static_cast<float>(e->rect.x + e->rect.w),
+               static_cast<float>(e->rect.y + e->rect.h));
+  SDL_RenderCopy(sdl_, e->texture, nullptr, &e->rect);
 }
 
 bool FramePainter::paint_shaded(const DrawList::Impl& m, const DrawList::Item& it) {
@@ -407,6 +504,11 @@ void FramePainter::flush_geometry() {
   if (!idx_.empty()) {
     if (counting_) count_batch();
     SDL_SetRenderDrawBlendMode(sdl_, batch_blended_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (offset_.x != 0 || offset_.y != 0)
+      for (SDL_Vertex& v : verts_) {
+        v.position.x -= offset_.x;
+        v.position.y -= offset_.y;
+      }
     SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), idx_.data(),
                        static_cast<int>(idx_.size()));
   }

@@ -6,11 +6,13 @@
 // and the off-screen target each have one painter, with their own text textures.
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/render.h"
 #include "render_horizon.h"
 #include "render_item.h"
+#include "render_piece_cache.h"
 #include "render_slab_filler.h"
 #include "render_span_filler.h"
 #include "render_text_cache.h"
@@ -57,11 +59,24 @@ class FramePainter {
   /// overdraw of a frame is this over the screen's pixels).
   double filled_pixels() const { return filled_; }
   void set_counting(bool on) { counting_ = on; }
+  /// Pictures of unchanging runs of the screen list, copied instead of drawn (accelerated
+  /// renderers that can draw into textures); off draws every shape every frame.
+  void set_pictures(bool on);
+  /// Drops every picture (the window resized, its textures lost, the scene unloaded).
+  void drop_pictures() {
+    if (pictures_) pictures_->clear();
+  }
+  size_t pictures() const { return pictures_ ? pictures_->size() : 0; }
 
  private:
   /// Accelerated targets: cuts the list's outlines front to back at the horizon.
   void prepare(const DrawList& list);
-  void paint_list(const DrawList& list);
+  void paint_list(const DrawList& list, bool pictures = false);
+  /// A geometry item into the current batch (or rectangles on software targets).
+  void add_item(const DrawList::Impl& m, const DrawList::Item& it);
+  /// Items [i0, i1) of a screen list, all geometry: from a picture when the same run was
+  /// drawn the frame before, else drawn (and kept as a picture the second frame running).
+  void paint_run(const DrawList::Impl& m, size_t i0, size_t i1);
   void paint_sky(const SDL_Rect& vp, const RenderSettings& s);
   void paint_background(const SDL_Rect& vp, Color c);
   /// A vertical gradient over [x0, x1) x [y0, y1) in strips, cut off at the horizon.
@@ -91,6 +106,9 @@ class FramePainter {
   bool software_ = false;
   bool spans_ = false;
   bool cuts_ = true;
+  std::unique_ptr<PieceCache> pictures_;
+  long long paints_ = 0;     // paint() calls, the pictures' clock
+  SDL_FPoint offset_{0, 0};  // subtracted from geometry (drawing into a picture)
   SDL_Rect clip_{0, 0, 0, 0};
   // geometry batch
   std::vector<SDL_Vertex> verts_;

@@ -87,6 +87,7 @@ bool RenderSystem::open_window() {
             (info.name ? info.name : "?") + " renderer" + (o.vsync ? ", vsync" : ""));
   painter_ = std::make_unique<FramePainter>(sdl_, fonts_);
   painter_->set_counting(o.frame_stats);
+  painter_->set_pictures(true);
   vsync_ =
       o.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) ? VsyncState::probing : VsyncState::off;
   if (o.fullscreen) toggle_fullscreen();
@@ -218,14 +219,22 @@ void RenderSystem::handle_event(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) Engine::get().quit("window_closed");
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-          e.window.event == SDL_WINDOWEVENT_RESIZED)
+          e.window.event == SDL_WINDOWEVENT_RESIZED) {
         refresh_size();
+        if (painter_) painter_->drop_pictures();  // the screen is laid out anew
+      }
       // Whatever uncovers, resizes or moves the window gets a fresh frame.
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
           e.window.event == SDL_WINDOWEVENT_MOVED)
         redraw_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // What was drawn into textures is gone; pictures are made again as they are needed.
+      if (painter_) painter_->drop_pictures();
+      redraw_ = true;
       break;
     case SDL_KEYDOWN: {
       if (e.key.repeat) break;
@@ -244,6 +253,7 @@ void RenderSystem::handle_event(const SDL_Event& e) {
 
 void RenderSystem::scene_unloading() {
   settings_ = RenderSettings{};
+  if (painter_) painter_->drop_pictures();
   built_frame_ = -1;
   redraw_ = true;
   frame_.passes.clear();

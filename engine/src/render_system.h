@@ -36,6 +36,10 @@ class RenderSystem final : public Renderer {
   SDL_Surface* render_offscreen() override;
   void set_offscreen_spans(bool on) override;
   void set_offscreen_cuts(bool on) override;
+  void set_window_pictures(bool on) override {
+    if (painter_) painter_->set_pictures(on);
+  }
+  size_t window_pictures() const override { return painter_ ? painter_->pictures() : 0; }
   Vec2 measure_text(const std::string& text, float size, bool bold = false) override;
   void set_font_paths(const std::string& regular, const std::string& bold) override;
   SDL_Window* window() const override { return window_; }

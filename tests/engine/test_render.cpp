@@ -9,7 +9,9 @@
 #include <engine/time.h>
 #include <engine/transform.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -409,6 +411,91 @@ TEST_P(RenderPixels, FarOutlinesShowThroughGapsInNearOnes) {
   EXPECT_TRUE(near_rgb(pixel(s, 350, 650), {255, 0, 0})) << "the base";
   EXPECT_TRUE(near_rgb(pixel(s, 900, 650), {0, 0, 255})) << "beside the U";
   EXPECT_TRUE(near_rgb(pixel(s, 900, 20), {0, 0, 0})) << "above the hill";
+}
+
+// --- the window's pictures of unchanging screen runs ------------------------------------------
+
+/// A real window (the test is skipped without a display; ctest runs it under Xvfb).
+class WindowPictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    eng::log_set_quiet(true);
+    eng::EngineOptions o;
+    o.headless = false;
+    o.seed = 7;
+    o.seeded = true;
+    o.width = 640;
+    o.height = 360;
+    o.vsync = false;
+    o.frame_cap = 0;  // every frame drawn
+    eng::Engine::get().init(o);
+    renderer = eng::Renderer::get();
+    if (!renderer || !renderer->window()) GTEST_SKIP() << "no window";
+    auto* cam = eng::GameObject::create("cam");
+    cam->transform().set_position({0, 0, -10});
+    auto& c = cam->add_component<eng::Camera>();
+    c.clear = true;
+    c.background = Color::hex(0x30a050);
+    // A HUD-like run: a soft translucent panel, overlapping translucent discs, an opaque bar.
+    cam->add_component<Overlay>(0, [](eng::DrawList& l) {
+      l.quad({40, 40}, {300, 40}, {300, 200}, {40, 200}, Color(0.05f, 0.1f, 0.2f, 0.6f));
+      l.circle({120, 120}, 60, Color(1, 0.5f, 0, 0.5f), 40);
+      l.circle({180, 140}, 50, Color(0.2f, 0.4f, 1, 0.7f), 40);
+      l.ring({240, 100}, 20, 30, Color(1, 1, 1, 0.9f), 32);
+      l.quad({60, 170}, {280, 170}, {280, 185}, {60, 185}, Color::hex(0xffd45a));
+    });
+  }
+  void TearDown() override { eng::Engine::get().shutdown(); }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) eng::Engine::get().frame(1.0f / 60.0f);
+  }
+  /// The frame as the window draws it, read back through a screenshot.
+  SDL_Surface* shot(const std::string& name) {
+    const std::string path = ::testing::TempDir() + name;
+    EXPECT_TRUE(renderer->screenshot(path));
+    renderer->finish_writes();
+    return IMG_Load(path.c_str());
+  }
+  /// The largest channel difference between the frame with pictures and without them.
+  int difference(const std::string& name) {
+    SDL_Surface* with = shot(name + "_with.png");
+    renderer->set_window_pictures(false);
+    SDL_Surface* without = shot(name + "_without.png");
+    renderer->set_window_pictures(true);
+    int worst = 999;
+    if (with && without && with->w == without->w && with->h == without->h) {
+      SDL_Surface* a = SDL_ConvertSurfaceFormat(with, SDL_PIXELFORMAT_RGB888, 0);
+      SDL_Surface* b = SDL_ConvertSurfaceFormat(without, SDL_PIXELFORMAT_RGB888, 0);
+      worst = 0;
+      for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+          const Rgb p = pixel(a, x, y), q = pixel(b, x, y);
+          worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+      SDL_FreeSurface(a);
+      SDL_FreeSurface(b);
+    }
+    if (with) SDL_FreeSurface(with);
+    if (without) SDL_FreeSurface(without);
+    return worst;
+  }
+
+  eng::Renderer* renderer = nullptr;
+};
+
+TEST_F(WindowPictures, APictureLooksLikeItsShapesAndIsMadeAgainAfterAResize) {
+  frames(3);  // seen, kept, copied
+  EXPECT_GT(renderer->window_pictures(), 0u);
+  // Premultiplied colour rounds a level or two where shapes are translucent.
+  EXPECT_LE(difference("pictures"), 3);
+  renderer->set_window_size(500, 300);
+  frames(1);
+  EXPECT_EQ(renderer->window_pictures(), 0u) << "the resize dropped the old pictures";
+  frames(3);
+  EXPECT_GT(renderer->window_pictures(), 0u);
+  EXPECT_LE(difference("resized"), 3);
 }
 
 // --- screenshots and text --------------------------------------------------------------------

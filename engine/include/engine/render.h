@@ -202,6 +202,13 @@ class Renderer : public System {
   /// Whether the off-screen triangles leave out what nearer opaque shapes hide (true, the
   /// default and the window's way) or draw every shape whole (to compare the two).
   virtual void set_offscreen_cuts(bool on) = 0;
+  /// Whether the window copies pictures of unchanging runs of the screen list (HUD panels,
+  /// dials, buttons), drawn once into textures (true, the default where the renderer can),
+  /// or draws their shapes every frame (to compare the two). They are made again after a
+  /// resize or a lost device and dropped when a scene unloads.
+  virtual void set_window_pictures(bool on) = 0;
+  /// How many such pictures the window keeps now (0 headless).
+  virtual size_t window_pictures() const = 0;
   /// Pixel size of a text at a glyph height (pixels), for layout. Works headless.
   virtual Vec2 measure_text(const std::string& text, float size, bool bold = false) = 0;
   /// Font files for text (the DejaVu Sans pair by default). A missing file logs one line and
