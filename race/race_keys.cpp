@@ -3,6 +3,7 @@
 #include <engine/input.h>
 #include <engine/object.h>
 #include <engine/ui_system.h>
+#include <engine/world.h>
 
 #include <string>
 #include <string_view>
@@ -23,6 +24,18 @@ eng::GameObject* pressable(std::string_view name) {
   return shown(o) ? o : nullptr;
 }
 
+// Whether any of the named buttons could be pressed now: one walk over the scene's objects
+// for all of them (this is asked every frame).
+bool any_pressable(std::initializer_list<std::string_view> names) {
+  for (const auto& o : eng::World::get().objects()) {
+    if (!o->active_in_hierarchy() || o->destroyed()) continue;
+    const std::string& name = o->name;
+    for (std::string_view n : names)
+      if (name.size() == n.size() && name == n) return true;
+  }
+  return false;
+}
+
 bool tap_first(eng::Input& in, std::initializer_list<std::string_view> names) {
   for (std::string_view n : names)
     if (eng::GameObject* o = pressable(n)) {
@@ -41,9 +54,8 @@ void RaceKeys::on_update() {
   // finish let Tab and the arrows move over their buttons.
   if (eng::UiSystem* ui = eng::UiSystem::get())
     ui->key_navigation = shown(GameManager::_instance->PausePannel) ||
-                         pressable(finish_names::homeBtn) || pressable(finish_names::retryBtn) ||
-                         pressable(finish_names::continueBtn) ||
-                         pressable(finish_names::levelFRewardBtn);
+                         any_pressable({finish_names::homeBtn, finish_names::retryBtn,
+                                        finish_names::continueBtn, finish_names::levelFRewardBtn});
   if (in->controller_in_use_unplugged()) pause_ride();
   if (!pause_keys(*in)) confirm_keys(*in);
 }
