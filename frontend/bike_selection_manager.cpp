@@ -1,8 +1,10 @@
 #include "frontend/bike_selection_manager.h"
 
+#include <engine/input.h>
 #include <engine/time.h>
 #include <engine/ui_builders.h>
 #include <engine/ui_image.h>
+#include <engine/ui_system.h>
 
 #include <algorithm>
 #include <string>
@@ -13,6 +15,7 @@
 #include "frontend/menu_hooks.h"
 #include "frontend/mode_selection.h"
 #include "frontend/page_names.h"
+#include "frontend/upgrade.h"
 #include "rewards/reward_manager.h"
 #include "services/analytics_events.h"
 #include "services/analytics_service.h"
@@ -58,7 +61,28 @@ void BikeSelectionManager::on_enable() {
   AnalyticsService::LogEvent(analytics_events::bike_selection);
 }
 
+void BikeSelectionManager::step_keys() {
+  eng::Input* in = eng::Input::get();
+  if (!in || !game_object()->active_in_hierarchy()) return;
+  // The showroom over the garage steps its own row.
+  if (::Upgrade::_instance && ::Upgrade::_instance->game_object()->active_in_hierarchy()) return;
+  if (eng::UiSystem* ui = eng::UiSystem::get()) ui->arrow_navigation = false;
+  // A tap on the arrow button, so a dialog over the garage keeps the key from it.
+  auto tap_shown = [in](eng::GameObject* b) {
+    if (b && b->active_in_hierarchy()) in->tap(b);
+  };
+  if (in->get_key_down("Right") || in->controller_button_down("dpright"))
+    tap_shown(Selection_UI.NextBtn);
+  else if (in->get_key_down("Left") || in->controller_button_down("dpleft"))
+    tap_shown(Selection_UI.PrevBtn);
+}
+
+void BikeSelectionManager::on_disable() {
+  if (eng::UiSystem* ui = eng::UiSystem::get()) ui->arrow_navigation = true;
+}
+
 void BikeSelectionManager::on_update() {
+  step_keys();
   if (notice_left_ > 0) {
     notice_left_ -= eng::time().delta_time;
     if (notice_left_ <= 0) show(notEnoughCoins, false);

@@ -55,8 +55,11 @@ class BikeSelectionManager : public eng::Component {
   void on_start() override;
   /// The selected bike in view, redraw, and logs "bike_selection".
   void on_enable() override;
-  /// Moves the bars toward the bike's figures and writes its name and power texts.
+  /// Moves the bars toward the bike's figures and writes its name and power texts; Left and
+  /// Right (or the d-pad) step through the bikes while the garage shows.
   void on_update() override;
+  /// Gives the arrows back to the focus ring.
+  void on_disable() override;
 
   /// Redraws the info panel and controls for `current`; stores it as the selected bike when
   /// it is unlocked.
@@ -85,6 +88,7 @@ class BikeSelectionManager : public eng::Component {
   eng::Sequence Bike_Assemble_Loading();
 
  private:
+  void step_keys();
   bool has_current() const { return current >= 0 && current < static_cast<int>(Bikes.size()); }
   /// Stores the unlock, redraws every badge and selects the bike in view.
   void unlock_current();
