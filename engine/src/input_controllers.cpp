@@ -35,6 +35,8 @@ SDL_GameControllerButton button_named(std::string_view name) {
   static const auto names = names_of<SDL_CONTROLLER_BUTTON_MAX>([](int b) {
     return SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b));
   });
+  for (size_t b = 0; b < names.size(); ++b)  // most ask in SDL's own spelling
+    if (!names[b].empty() && name == names[b]) return static_cast<SDL_GameControllerButton>(b);
   for (size_t b = 0; b < names.size(); ++b)
     if (!names[b].empty() && same_text_any_case(name, names[b]))
       return static_cast<SDL_GameControllerButton>(b);
@@ -47,6 +49,8 @@ SDL_GameControllerAxis axis_named(std::string_view name) {
   });
   if (!name.empty() && (name[0] == '+' || name[0] == '-'))
     name.remove_prefix(1);  // as SDL reads it
+  for (size_t a = 0; a < names.size(); ++a)
+    if (!names[a].empty() && name == names[a]) return static_cast<SDL_GameControllerAxis>(a);
   for (size_t a = 0; a < names.size(); ++a)
     if (!names[a].empty() && same_text_any_case(name, names[a]))
       return static_cast<SDL_GameControllerAxis>(a);
