@@ -108,8 +108,15 @@ void Menu::confirm_on_visible_page() {
   if (visible(avatarSelectionPage)) return press(avatarSelectionPage, page_names::ContinueBtn);
   if (visible(SettingsPanel)) return press(SettingsPanel, menu_names::SettingsBackButton);
   if (visible(LevelSelection)) return press(LevelSelection, menu_names::playBtn);
+  if (garage_close_up_open()) return press(BikeSelection, page_names::playBtn);
   if (visible(BikeSelection)) return press(BikeSelection, page_names::SelectBtn);
   if (visible(MainMenu)) return press(MainMenu, menu_names::PlayButton);
+}
+
+bool Menu::garage_close_up_open() const {
+  if (!visible(BikeSelection)) return false;
+  eng::GameObject* spec = BikeSelection->find_descendant(std::string(page_names::specPanel));
+  return spec && spec->active_in_hierarchy();
 }
 
 void Menu::back_from_visible_page() {
@@ -130,6 +137,13 @@ void Menu::back_from_visible_page() {
   if (visible(ExitPanel)) return ExitNoButton();
   if (visible(SettingsPanel)) return SettingsBackButton();
   if (visible(LevelSelection)) return LevelSelectionBackButton();
+  // The bike's close-up goes back to the garage, as its own back button does.
+  if (garage_close_up_open()) {
+    eng::GameObject* b = BikeSelection->find_descendant(std::string(page_names::specBackBtn));
+    if (b && b->active_in_hierarchy())
+      if (eng::Input* in = eng::Input::get()) in->tap(b);
+    return;
+  }
   if (visible(BikeSelection)) return BikeSelectionBackButton();
   if (visible(ModeSelection)) return ModesSelectionBackButton();
   if (visible(MainMenu)) return ExitButton();

@@ -100,5 +100,7 @@ class Menu : public eng::Component {
   void set_sound_picture(bool on);
   void back_from_visible_page();
   void confirm_on_visible_page();
+  // The garage shows a bike's close-up (its details page).
+  bool garage_close_up_open() const;
   std::uint64_t coin_subscription_ = 0;
 };
