@@ -248,13 +248,16 @@ bool BikeController::crash_detected() {
   const eng::Physics2D::Asker asker("crash test");
   const eng::Transform& t = transform();
   auto world = [&](eng::Vec2 local) { return t.transform_point({local, 0}).xy(); };
-  const auto* own = game_object()->get_component<eng::Collider2D>();
   // The helmet, the tank and the tail lie close together: one look into the world for the
   // three of them.
   const eng::Physics2D::Circle points[] = {
       {world(kHead), kHeadRadius}, {world(kTank), kTopRadius}, {world(kTail), kTopRadius}};
   static std::vector<std::vector<eng::Collider2D*>> touching;  // kept: no allocation a step
   eng::Physics2D::overlap_circles_all(points, std::size(points), touching, probe_layers());
+  // The bike's own collider matters only against something touched (mostly nothing is).
+  const bool touched =
+      std::any_of(touching.begin(), touching.end(), [](const auto& list) { return !list.empty(); });
+  const auto* own = touched ? game_object()->get_component<eng::Collider2D>() : nullptr;
   for (size_t i = 0; i < std::size(points); ++i)
     if (point_hits_ground(points[i], touching[i], own)) return true;
 
