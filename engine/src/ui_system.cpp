@@ -312,19 +312,24 @@ void UiSystem::handle_keys() {
         next = e;
       }
   } else {
-    // The nearest element that way; being off to the side counts double.
+    // The nearest element that way, first within 45 degrees of it (Right from a button in
+    // the middle goes to the column on the right, not down the row below); being off to the
+    // side counts three times.
     const Vec2 c = centre_of(rect_of(current));
-    float best = std::numeric_limits<float>::max();
-    for (Component* e : list) {
-      if (e == current) continue;
-      const Vec2 d = centre_of(rect_of(e)) - c;
-      const float along = d.x * dir.x + d.y * dir.y;
-      const float aside = std::fabs(d.x * dir.y) + std::fabs(d.y * dir.x);
-      if (along <= 4) continue;
-      if (float score = along + 2 * aside; score < best) {
-        best = score;
-        next = e;
+    for (const bool in_cone : {true, false}) {
+      float best = std::numeric_limits<float>::max();
+      for (Component* e : list) {
+        if (e == current) continue;
+        const Vec2 d = centre_of(rect_of(e)) - c;
+        const float along = d.x * dir.x + d.y * dir.y;
+        const float aside = std::fabs(d.x * dir.y) + std::fabs(d.y * dir.x);
+        if (along <= 4 || (in_cone && aside > along)) continue;
+        if (float score = along + 3 * aside; score < best) {
+          best = score;
+          next = e;
+        }
       }
+      if (next) break;
     }
     if (!next) return;  // nothing further that way: the ring stays
   }
