@@ -12,6 +12,8 @@ namespace {
 
 // Runs of the screen list with fewer vertices than this are drawn, not kept as pictures.
 constexpr size_t kPictureVertices = 24;
+// ... and runs whose shapes' area is less than this share of their bounding box.
+constexpr double kPictureFill = 0.5;
 
 // Hash mixing of 64-bit words (splitmix64's finalizer).
 uint64_t mix(uint64_t h, uint64_t v) {
@@ -94,7 +96,9 @@ void FramePainter::paint(const RenderFrame& frame) {
     } else if (pass.clear) {
       paint_background(pass.viewport, pass.background);
     }
-    if (pass.list) paint_list(*pass.list);
+    // A camera drawn over others without clearing is an overlay (the touch controls): its
+    // runs may stay put like the screen's. A clearing camera's view moves with it.
+    if (pass.list) paint_list(*pass.list, pictures_ && !pass.clear);
     prepared_ = false;
   }
   SDL_RenderSetClipRect(sdl_, nullptr);
@@ -304,32 +308,48 @@ void FramePainter::add_item(const DrawList::Impl& m, const DrawList::Item& it) {
 }
 
 void FramePainter::paint_run(const DrawList::Impl& m, size_t i0, size_t i1) {
-  // Screen lists keep the order of the calls, so a run's outlines and vertices are one range.
-  const uint32_t o0 = m.items[i0].first_outline;
-  const uint32_t o1 = m.items[i1 - 1].first_outline + m.items[i1 - 1].outline_count;
-  const uint32_t v0 = o0 < o1 ? m.outlines[o0].first : 0;
-  const uint32_t v1 = o0 < o1 ? m.outlines[o1 - 1].first + m.outlines[o1 - 1].count : 0;
   auto draw = [&] {
     for (size_t i = i0; i < i1; ++i) add_item(m, m.items[i]);
   };
-  if (v1 - v0 < kPictureVertices) return draw();
-  // The run's key: every vertex (place and colour), its outlines and its items' blending.
-  uint64_t key = std::hash<std::string_view>{}(std::string_view(
-      reinterpret_cast<const char*>(m.vertices.data() + v0), (v1 - v0) * sizeof(SDL_Vertex)));
-  for (uint32_t o = o0; o < o1; ++o)
-    key = mix(key, (uint64_t{m.outlines[o].first - v0} << 33) ^
-                       (uint64_t{m.outlines[o].count} << 1) ^ (m.outlines[o].convex ? 1 : 0));
-  for (size_t i = i0; i < i1; ++i)
-    key = mix(key, (uint64_t{m.items[i].outline_count} << 1) ^ (m.items[i].blended ? 1 : 0));
+  // The run's key: every vertex (place and colour), its outlines, its items' blending and
+  // the clip it is drawn in.
+  uint64_t key =
+      mix(0, (static_cast<uint64_t>(clip_.x) << 48) ^ (static_cast<uint64_t>(clip_.y) << 32) ^
+                 (static_cast<uint64_t>(clip_.w) << 16) ^ static_cast<uint64_t>(clip_.h));
+  size_t count = 0;
+  double area = 0;
+  float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+  for (size_t i = i0; i < i1; ++i) {
+    const DrawList::Item& it = m.items[i];
+    key = mix(key, (uint64_t{it.outline_count} << 1) ^ (it.blended ? 1 : 0));
+    for (uint32_t o = it.first_outline; o < it.first_outline + it.outline_count; ++o) {
+      const Outline& ol = m.outlines[o];
+      count += ol.count;
+      key = mix(key, std::hash<std::string_view>{}(std::string_view(
+                         reinterpret_cast<const char*>(m.vertices.data() + ol.first),
+                         ol.count * sizeof(SDL_Vertex))));
+      key = mix(key, (uint64_t{ol.count} << 1) ^ (ol.convex ? 1 : 0));
+      const SDL_FPoint a = m.vertices[ol.first].position;
+      float twice = 0;  // the outline's area, twice (the shoelace sum)
+      for (uint32_t v = ol.first; v < ol.first + ol.count; ++v) {
+        const SDL_FPoint p = m.vertices[v].position;
+        const SDL_FPoint q = m.vertices[v + 1 < ol.first + ol.count ? v + 1 : ol.first].position;
+        twice += (p.x - a.x) * (q.y - a.y) - (q.x - a.x) * (p.y - a.y);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+      }
+      area += 0.5 * std::fabs(static_cast<double>(twice));
+    }
+  }
+  // A picture is worth it for a run of many edges that fills much of its box (a panel, a
+  // dial); a few thin shapes spread over the screen (speed streaks) cost less drawn.
+  if (count < kPictureVertices ||
+      area < kPictureFill * static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0))
+    return draw();
   const PieceCache::Entry* e = pictures_->find(key, paints_);
   if (!e && pictures_->seen_before(key, paints_)) {
-    float x0 = m.vertices[v0].position.x, x1 = x0, y0 = m.vertices[v0].position.y, y1 = y0;
-    for (uint32_t v = v0; v < v1; ++v) {
-      x0 = std::min(x0, m.vertices[v].position.x);
-      x1 = std::max(x1, m.vertices[v].position.x);
-      y0 = std::min(y0, m.vertices[v].position.y);
-      y1 = std::max(y1, m.vertices[v].position.y);
-    }
     // Whole pixels, so that the picture's pixels fall where the shapes' would.
     const int l = std::max(static_cast<int>(std::floor(x0)), clip_.x);
     const int t = std::max(static_cast<int>(std::floor(y0)), clip_.y);
@@ -349,7 +369,7 @@ void FramePainter::paint_run(const DrawList::Impl& m, size_t i0, size_t i1) {
       offset_ = {0, 0};
       counting_ = counting;
       SDL_SetRenderTarget(sdl_, nullptr);
-      SDL_RenderSetClipRect(sdl_, nullptr);
+      SDL_RenderSetClipRect(sdl_, &clip_);
       e = made;
     }
   }

@@ -74,8 +74,8 @@ class FramePainter {
   void paint_list(const DrawList& list, bool pictures = false);
   /// A geometry item into the current batch (or rectangles on software targets).
   void add_item(const DrawList::Impl& m, const DrawList::Item& it);
-  /// Items [i0, i1) of a screen list, all geometry: from a picture when the same run was
-  /// drawn the frame before, else drawn (and kept as a picture the second frame running).
+  /// Items [i0, i1) of a list, all geometry: from a picture when the same run was drawn the
+  /// frame before, else drawn (and kept as a picture the second frame running).
   void paint_run(const DrawList::Impl& m, size_t i0, size_t i1);
   void paint_sky(const SDL_Rect& vp, const RenderSettings& s);
   void paint_background(const SDL_Rect& vp, Color c);
