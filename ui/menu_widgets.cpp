@@ -148,8 +148,10 @@ GameObject* loading_overlay(GameObject* parent, const std::string& name) {
 }
 
 GameObject* backdrop(GameObject* parent, bool with_rider) {
-  return ui::make_sprite(parent, "Backdrop", ui::fill(), menu_art::backdrop(with_rider), false,
-                         false);
+  GameObject* o =
+      ui::make_sprite(parent, "Backdrop", ui::fill(), menu_art::backdrop(with_rider), false, false);
+  ui::image_of(o)->opaque_sprite = true;  // its sky and ground fill the whole screen
+  return o;
 }
 
 GameObject* tutorial_pointer(GameObject* parent, const std::string& name, const ui::Box& box) {

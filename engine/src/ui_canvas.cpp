@@ -1,16 +1,19 @@
 #include "engine/ui_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/object.h"
 #include "engine/ui_button.h"
 #include "engine/ui_canvas_group.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_image.h"
 #include "engine/ui_layout_group.h"
 #include "engine/ui_painter.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 
+#include "render_item.h"
 #include "ui_geometry.h"
 
 namespace eng {
@@ -202,16 +205,93 @@ const UiNode* Canvas::hit_test(Vec2 px) const {
   return nullptr;
 }
 
+namespace {
+
+bool covers_screen(const UiNode& n, Vec2 screen) {
+  const Rect& r = n.local;
+  const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+  const Rect px = UiPainter::bounds(corners, n.to_screen);
+  return !n.clipped && px.x <= 0.5f && px.y <= 0.5f && px.x + px.w >= screen.x - 0.5f &&
+         px.y + px.h >= screen.y - 0.5f;
+}
+
+// An opaque picture over the whole screen: nothing drawn before it shows.
+bool is_cover(const UiGraphic* g, const UiNode& n, Vec2 screen) {
+  const auto* im = dynamic_cast<const Image*>(g);
+  return im && im->opaque_sprite && im->sprite && !im->preserve_aspect &&
+         im->fill_method == FillMethod::none && im->drawn_color(n.alpha).a >= 0.999f &&
+         covers_screen(n, screen);
+}
+
+// A plain translucent rect over the whole screen (the dim behind a pop-up).
+bool is_dim(const UiGraphic* g, const UiNode& n, Vec2 screen) {
+  const auto* im = dynamic_cast<const Image*>(g);
+  if (!im || im->sprite || im->shape != ImageShape::rect || im->gradient_bottom || im->shadow ||
+      im->border_width > 0 || im->fill_method != FillMethod::none)
+    return false;
+  const float a = im->drawn_color(n.alpha).a;
+  return a > 0.001f && a < 0.999f && covers_screen(n, screen);
+}
+
+bool drawn(const UiNode& n) {
+  return n.alpha > 0.001f && !(n.clipped && (n.clip.w <= 0 || n.clip.h <= 0));
+}
+
+}  // namespace
+
 void Canvas::draw_screen(DrawList& list) {
   lay_out();
   build_nodes(true);
+  // The last full-screen dim above an opaque full-screen backdrop is not filled: blending a
+  // colour d at alpha a over everything is the same as mixing every colour drawn from the
+  // backdrop up to the dim toward d by a (blending is linear in the colours), so those
+  // colours are mixed instead and the screen is filled once less.
+  const Vec2 screen = screen_size();
+  const UiGraphic* cover = nullptr;
+  const UiGraphic* dim = nullptr;
+  for (const UiNode& n : draw_nodes_) {
+    if (!drawn(n)) continue;
+    for (UiGraphic* g : graphics_of(n)) {
+      if (g->destroyed() || !g->enabled()) continue;
+      if (is_cover(g, n, screen)) {
+        cover = g;
+        dim = nullptr;
+      } else if (cover && is_dim(g, n, screen)) {
+        dim = g;
+      }
+    }
+  }
+  DrawList::Impl& m = list.impl();
+  size_t first_vertex = 0, first_text = 0, first_item = 0;
   UiPainter painter(list);
   for (const UiNode& n : draw_nodes_) {
-    if (n.alpha <= 0.001f) continue;
-    if (n.clipped && (n.clip.w <= 0 || n.clip.h <= 0)) continue;
+    if (!drawn(n)) continue;
     painter.set_clip(n.clipped ? &n.clip : nullptr);
-    for (UiGraphic* g : graphics_of(n))
-      if (!g->destroyed() && g->enabled()) g->draw_ui(painter, n);
+    for (UiGraphic* g : graphics_of(n)) {
+      if (g->destroyed() || !g->enabled()) continue;
+      if (dim && g == cover) {
+        first_vertex = m.vertices.size();
+        first_text = m.texts.size();
+        first_item = m.items.size();
+      }
+      if (dim && g == dim) {
+        const Color d = static_cast<const Image*>(g)->drawn_color(n.alpha);
+        const float a = d.a;
+        const float add[3] = {clamp01(d.r) * 255.0f * a, clamp01(d.g) * 255.0f * a,
+                              clamp01(d.b) * 255.0f * a};
+        auto fold = [&](SDL_Color& c) {
+          auto mix = [&](Uint8 v, float plus) {
+            return static_cast<Uint8>(std::lround(static_cast<float>(v) * (1.0f - a) + plus));
+          };
+          c = {mix(c.r, add[0]), mix(c.g, add[1]), mix(c.b, add[2]), c.a};
+        };
+        for (size_t i = first_vertex; i < m.vertices.size(); ++i) fold(m.vertices[i].color);
+        for (size_t i = first_text; i < m.texts.size(); ++i) fold(m.texts[i].color);
+        for (size_t i = first_item; i < m.items.size(); ++i) fold(m.items[i].color);
+        continue;
+      }
+      g->draw_ui(painter, n);
+    }
   }
 }
 

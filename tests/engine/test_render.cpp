@@ -8,6 +8,8 @@
 #include <engine/render.h>
 #include <engine/time.h>
 #include <engine/transform.h>
+#include <engine/ui_builders.h>
+#include <engine/ui_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -565,3 +567,41 @@ TEST_F(RenderTest, MissingFontSkipsTextWithoutFailing) {
 }
 
 }  // namespace
+
+// The dim behind a pop-up, a translucent rect over the whole screen, is not filled again when
+// an opaque backdrop covers the screen beneath it: the colours between are mixed toward it,
+// and the picture is the one the dim would have made. Over a backdrop that leaves part of the
+// screen to the camera, the dim is drawn (the camera's square beside the backdrop is dimmed).
+TEST_P(RenderPixels, AFullScreenDimOverAnOpaqueBackdropIsFoldedIntoItsColours) {
+  camera();
+  shapes([](eng::DrawList& l) { square(l, 0, 0, 0, 40, kGreen); });
+  const eng::Sprite red_sheet{"red", [](eng::DrawList& l, eng::Rect px, Color) {
+                                l.quad({px.x, px.y, 0}, {px.x + px.w, px.y, 0},
+                                       {px.x + px.w, px.y + px.h, 0}, {px.x, px.y + px.h, 0}, kRed);
+                              }};
+  struct Case {
+    const char* what;
+    bool opaque;
+    eng::ui::Box backdrop;
+    Rgb corner;  // at (40, 40): the backdrop, or the camera's square beside it, dimmed
+  };
+  const Case cases[] = {
+      {"dim drawn", false, eng::ui::fill(), {128, 0, 0}},
+      {"dim folded", true, eng::ui::fill(), {128, 0, 0}},
+      {"backdrop not covering", true, eng::ui::centered({400, 400}), {0, 128, 0}},
+  };
+  for (const Case& c : cases) {
+    eng::GameObject* canvas = eng::ui::make_canvas("Canvas");
+    eng::GameObject* back = eng::ui::make_sprite(canvas, "Backdrop", c.backdrop, red_sheet, false);
+    eng::ui::image_of(back)->opaque_sprite = c.opaque;
+    eng::ui::make_image(canvas, "Card", eng::ui::centered({200, 200}), kBlue);
+    eng::ui::make_image(canvas, "Dim", eng::ui::fill(), Color(0, 0, 0, 0.5f));
+    SDL_Surface* s = draw();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(near_rgb(pixel(s, s->w / 2, s->h / 2), {0, 0, 128}, 2))
+        << c.what << ": " << str(pixel(s, s->w / 2, s->h / 2));
+    EXPECT_TRUE(near_rgb(pixel(s, 40, 40), c.corner, 2)) << c.what << ": " << str(pixel(s, 40, 40));
+    eng::destroy(canvas);
+    frames(1);
+  }
+}

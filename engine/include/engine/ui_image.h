@@ -60,6 +60,11 @@ class Image : public UiGraphic {
   /// preserve_aspect) and the tinted colour are handed to it.
   Sprite sprite;
   bool preserve_aspect = false;
+  /// The sprite paints every pixel of its rect in opaque colours (a full-screen backdrop). A
+  /// plain translucent rect dimming the whole screen above it is then not filled again: its
+  /// colour is folded into the colours of what lies between (the same picture, one layer
+  /// fewer to fill).
+  bool opaque_sprite = false;
 
   FillMethod fill_method = FillMethod::none;
   FillOrigin fill_origin = FillOrigin::left;
