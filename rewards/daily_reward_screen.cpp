@@ -146,13 +146,14 @@ GameObject* build_daily_reward(GameObject* page, GameObject* menu_button) {
   // The claimed reward's pop-up.
   GameObject* pop = ui::make_overlay(panel, s(rn::rewardPannel), Color::hex(0x05030d, 0.6f));
   daily.rewardPannel = pop;
-  GameObject* box = menu_widgets::dialog(pop, "RewardDialog", "REWARD", {640, 420});
-  ui::make_image(box, "Rays", ui::at(Align::center, {0, 50}, {240, 240}),
+  // Picture, two lines of text and the button, each clear of the next.
+  GameObject* box = menu_widgets::dialog(pop, "RewardDialog", "REWARD", {640, 480});
+  ui::make_image(box, "Rays", ui::at(Align::center, {0, 80}, {200, 200}),
                  Color::hex(0xffc93c, 0.18f), eng::ImageShape::circle);
   daily.rewardPicture = ui::make_sprite(
-      box, "RewardPicture", ui::at(Align::center, {0, 56}, {200, 130}), daily.rewardSprite[0]);
+      box, "RewardPicture", ui::at(Align::center, {0, 84}, {180, 118}), daily.rewardSprite[0]);
   daily.rewardText =
-      label(box, s(rn::rewardText), "", 32, ui::at(Align::center, {0, -62}, {580, 90}));
+      label(box, s(rn::rewardText), "", 32, ui::at(Align::center, {0, -75}, {580, 80}));
   menu_widgets::big_button(box, s(rn::rewardCloseBtn), "COLLECT", menu_art::coin_icon(),
                            ui::at(Align::bottom, {0, 28}, {280, 84}), ButtonStyle::primary,
                            [d] { d->CloseReward(); });

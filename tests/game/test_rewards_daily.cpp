@@ -6,6 +6,12 @@
 #include <string>
 
 #include <engine/platform.h>
+#include <engine/render.h>
+#include <engine/ui_builders.h>
+#include <engine/ui_rect_transform.h>
+#include <engine/ui_text.h>
+
+#include <utility>
 
 #include "rewards/daily_reward_new.h"
 #include "rewards/reward_clock.h"
@@ -68,6 +74,36 @@ TEST_F(DailyRewardTest, FreshStoreOpensClaimableAndTheClaimPaysAndStartsTheWait)
   daily().onCalim();
   EXPECT_EQ(totalCoins.get(), 1000);
   EXPECT_EQ(RewardDay.get(), 1);
+}
+
+// The claim pop-up's two lines of text sit clear of the picture's halo above them and of the
+// COLLECT button below, on a wide and a narrow window.
+TEST_F(DailyRewardTest, ClaimPopUpsTextClearsItsPictureAndItsButton) {
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{960, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    eng::Renderer::get()->set_window_size(w, h);
+    fresh_store();
+    open_calendar_store();
+    tap("claim");
+    frames(2);
+    ASSERT_TRUE(active("rewardPannel"));
+    eng::GameObject* text_obj = object("rewardText");
+    const eng::RectTransform* rt = eng::ui::rect_of(text_obj);
+    const eng::Rect box = rt->screen_rect();
+    const float px_per_unit = box.h / rt->rect().h;
+    const eng::Text::Layout lay =
+        text_obj->get_component<eng::Text>()->layout_for({rt->rect().w, rt->rect().h});
+    ASSERT_EQ(lay.lines.size(), 2u);
+    const float mid = box.y + box.h * 0.5f, half = lay.block_height * px_per_unit * 0.5f;
+    eng::GameObject* rays = find("RewardDialog/Rays");
+    eng::GameObject* collect = object("rewardCloseBtn");
+    ASSERT_TRUE(rays && collect);
+    const eng::Rect halo = eng::ui::rect_of(rays)->screen_rect();
+    const eng::Rect button = eng::ui::rect_of(collect)->screen_rect();
+    EXPECT_GE(mid - half, halo.y + halo.h) << "the text runs into the picture's halo";
+    EXPECT_LE(mid + half, button.y) << "the text runs into the COLLECT button";
+  }
+  eng::Renderer::get()->set_window_size(1280, 720);
 }
 
 TEST_F(DailyRewardTest, EachDayPaysItsOwnRewardWithTheGaragesBikeNames) {
