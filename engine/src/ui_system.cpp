@@ -172,22 +172,26 @@ constexpr const char* kFocusRingName = "KeyFocusRing";
 
 }  // namespace
 
-std::vector<Component*> UiSystem::focusable_elements() const {
+bool UiSystem::reachable(const UiNode& n, const Component* target) const {
+  if (!n.interactable || n.alpha < 0.1f) return false;
+  // Only what a finger would reach: its tap point is on screen and not under another
+  // element (a dialog's dimmer covers the page below it).
+  std::optional<Vec2> p = Input::screen_point_of(n.object);
+  if (!p) return false;
+  const UiNode* top = hit(*p);
+  return top && top->interactable && handler_of(top->object) == target;
+}
+
+std::vector<Component*> UiSystem::focusable_elements(const Component* only) const {
   if (stale_) refresh_canvases();
   std::vector<Component*> out;
   std::vector<Canvas*> canvases = Canvas::top_first();
   std::reverse(canvases.begin(), canvases.end());  // build order: the bottom canvas first
   for (Canvas* c : canvases) {
     for (const UiNode& n : c->nodes()) {
-      if (!n.interactable || n.alpha < 0.1f) continue;
+      if (only && n.object != only->game_object()) continue;
       Component* target = focus_target(n.object);
-      if (!target) continue;
-      // Only what a finger would reach: its tap point is on screen and not under another
-      // element (a dialog's dimmer covers the page below it).
-      std::optional<Vec2> p = Input::screen_point_of(n.object);
-      if (!p) continue;
-      const UiNode* top = hit(*p);
-      if (!top || !top->interactable || handler_of(top->object) != target) continue;
+      if (!target || !reachable(n, target)) continue;
       if (std::find(out.begin(), out.end(), target) == out.end()) out.push_back(target);
     }
   }
@@ -271,8 +275,7 @@ void UiSystem::handle_keys() {
   if (auto* b = dynamic_cast<Button*>(current); b && b->keeps_side_arrows && dir.x != 0) dir = {};
   if (current) {
     // The element went under a dialog or off screen: the ring goes with it.
-    std::vector<Component*> now = focusable_elements();
-    if (std::find(now.begin(), now.end(), current) == now.end()) {
+    if (focusable_elements(current).empty()) {
       set_key_focus(nullptr);
       current = nullptr;
     }

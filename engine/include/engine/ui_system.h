@@ -106,8 +106,10 @@ class UiSystem : public System {
   void refresh_canvases() const;
   void route_input();
   void handle_keys();
-  // The buttons and text fields a tap could use now, uncovered and on screen, in build order.
-  std::vector<Component*> focusable_elements() const;
+  // The buttons and text fields a tap could use now, uncovered and on screen, in build order
+  // (with `only`: that one, when it is such).
+  std::vector<Component*> focusable_elements(const Component* only = nullptr) const;
+  bool reachable(const UiNode& n, const Component* target) const;
   Component* key_focus_element() const;
 
   std::unordered_map<int, TouchState> touches_;
