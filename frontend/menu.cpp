@@ -6,6 +6,7 @@
 #include <engine/platform.h>
 #include <engine/ui_builders.h>
 #include <engine/ui_image.h>
+#include <engine/ui_system.h>
 
 #include <string>
 
@@ -111,6 +112,14 @@ void Menu::confirm_on_visible_page() {
   if (garage_close_up_open()) return press(BikeSelection, page_names::playBtn);
   if (visible(BikeSelection)) return press(BikeSelection, page_names::SelectBtn);
   if (visible(MainMenu)) return press(MainMenu, menu_names::PlayButton);
+  // The race-size page has no one main button: Return shows the focus ring on the first card
+  // (two racers), and the next Return picks it.
+  if (visible(ModeSelection)) {
+    eng::GameObject* card =
+        ModeSelection->find_descendant(std::string(menu_names::TwoPlayersButton));
+    if (eng::UiSystem* ui = eng::UiSystem::get(); ui && card && card->active_in_hierarchy())
+      ui->set_key_focus(card);
+  }
 }
 
 bool Menu::garage_close_up_open() const {
