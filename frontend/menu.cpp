@@ -79,6 +79,16 @@ void Menu::on_destroy() { my_SaveData::allCashUpdate.unsubscribe(coin_subscripti
 
 void Menu::on_update() {
   menu_hooks::top_banner_on_main_page(visible(MainMenu));
+  // The first arrow or Tab on the level page and the garage goes to PLAY / SELECT (not to a
+  // free-level badge or the bike's close-up nearer the middle).
+  if (eng::UiSystem* ui = eng::UiSystem::get()) {
+    eng::GameObject* main = nullptr;
+    if (visible(LevelSelection))
+      main = LevelSelection->find_descendant(std::string(menu_names::playBtn));
+    else if (visible(BikeSelection) && !garage_close_up_open())
+      main = BikeSelection->find_descendant(std::string(page_names::SelectBtn));
+    ui->first_focus = main ? main->weak_from_this() : std::weak_ptr<eng::GameObject>();
+  }
   eng::Input* in = eng::Input::get();
   if (!in) return;
   // The Controls page takes every key for itself (a key for a slot, Escape to close).

@@ -306,14 +306,20 @@ void UiSystem::handle_keys() {
     else
       next = it + 1 == list.end() ? list.front() : *(it + 1);
   } else if (!current) {
-    // The first key lands on the element nearest the middle of the screen (the page's own).
+    // The first key lands on the page's main button when the game named one, else on the
+    // element nearest the middle of the screen.
+    if (auto first = first_focus.lock(); first && !first->destroyed())
+      if (Component* t = focus_target(first.get());
+          t && std::find(list.begin(), list.end(), t) != list.end())
+        next = t;
     const Vec2 mid = Canvas::screen_size() * 0.5f;
     float best = std::numeric_limits<float>::max();
-    for (Component* e : list)
-      if (float d = Vec2::distance(centre_of(rect_of(e)), mid); d < best) {
-        best = d;
-        next = e;
-      }
+    if (!next)
+      for (Component* e : list)
+        if (float d = Vec2::distance(centre_of(rect_of(e)), mid); d < best) {
+          best = d;
+          next = e;
+        }
   } else {
     // The nearest element that way, first within 45 degrees of it (Right from a button in
     // the middle goes to the column on the right, not down the row below); being off to the
@@ -482,6 +488,7 @@ void UiSystem::scene_unloading() {
   focused_.reset();
   key_focus_.reset();
   focus_ring_.reset();
+  first_focus.reset();
   key_navigation = true;  // the next scene starts with the keys on the buttons
   arrow_navigation = true;
 }

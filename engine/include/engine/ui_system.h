@@ -55,6 +55,9 @@ class UiSystem : public System {
   bool key_navigation = true;
   /// The arrows and the d-pad take part in it (Tab always does while key_navigation).
   bool arrow_navigation = true;
+  /// Where the first key puts the ring when it can go there (a page's main button); else
+  /// the control nearest the middle of the screen.
+  std::weak_ptr<GameObject> first_focus;
 
   // --- routing (screen pixels, origin top-left, y down) ---
   void pointer_down(int id, Vec2 px);
