@@ -68,22 +68,25 @@ void Horizon::clip(const Trapezoid& t, std::vector<Trapezoid>& out) const {
   out.push_back({xm, p.xb, tm, p.tb, y, std::min(p.bb, y)});
 }
 
-bool Horizon::cover(const Trapezoid& t) {
+Horizon::Covered Horizon::cover(const Trapezoid& t) {
+  Covered out;
   int c0, c1;
-  if (!columns(t.xa, t.xb, c0, c1)) return false;
+  if (!columns(t.xa, t.xb, c0, c1)) return out;
   const float w = t.xb - t.xa;
-  bool grew = false;
   for (int c = c0; c < c1; ++c) {
     const float u = (static_cast<float>(c + left_) + 0.5f - t.xa) / w;
     const float bottom = t.ba + (t.bb - t.ba) * u;
-    if (bottom < h_[c] - kTouch) continue;  // a gap below this piece: not a cover
+    if (bottom < h_[c] - kTouch) {  // a gap below this piece: not a cover
+      out.gaps = true;
+      continue;
+    }
     const float top = t.ta + (t.tb - t.ta) * u;
     if (top < h_[c]) {
       h_[c] = top;
-      grew = true;
+      out.grew = true;
     }
   }
-  return grew;
+  return out;
 }
 
 }  // namespace eng

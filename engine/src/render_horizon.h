@@ -25,8 +25,12 @@ class Horizon {
   /// columns.
   void clip(const Trapezoid& t, std::vector<Trapezoid>& out) const;
   /// Records an opaque piece drawn over everything farther; it counts where it reaches down
-  /// to what is already covered (or the bottom of the viewport). True when it covered more.
-  bool cover(const Trapezoid& t);
+  /// to what is already covered (or the bottom of the viewport).
+  struct Covered {
+    bool grew = false;  // some column is covered further up now
+    bool gaps = false;  // some column was left out (a gap below the piece there)
+  };
+  Covered cover(const Trapezoid& t);
   /// The first row hidden in every column of [x0, x1) (the viewport bottom when none is).
   float covered_from(int x0, int x1) const;
 

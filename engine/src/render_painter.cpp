@@ -135,10 +135,18 @@ void FramePainter::prepare(const DrawList& list) {
     // in different orders in different columns, so passes repeat while one adds cover.
     std::sort(item_covers_.begin(), item_covers_.end(),
               [](const Trapezoid& a, const Trapezoid& b) { return a.ba + a.bb > b.ba + b.bb; });
-    for (int pass = 0; pass < kCoverPasses; ++pass) {
+    // A pass goes again only over the pieces that left some column out.
+    size_t left = item_covers_.size();
+    for (int pass = 0; pass < kCoverPasses && left > 0; ++pass) {
       bool grew = false;
-      for (const Trapezoid& t : item_covers_) grew |= horizon_.cover(t);
+      size_t kept = 0;
+      for (size_t k = 0; k < left; ++k) {
+        const Horizon::Covered c = horizon_.cover(item_covers_[k]);
+        grew |= c.grew;
+        if (c.gaps) item_covers_[kept++] = item_covers_[k];
+      }
       if (!grew) break;
+      left = kept;
     }
   }
   prepared_ = true;
