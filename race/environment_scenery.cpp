@@ -170,39 +170,19 @@ void EnvironmentScenery::draw_range(eng::DrawList& list, const eng::Camera& came
   const Color colors[kLayers] = {look.farRange, look.midRange, look.nearHills,
                                  mix(look.nearHills, look.treeline, 0.35f)};
   const Color base = colors[i];
-  const Color foot = mix(base, look.faceBottom, 0.25f);
   const float cap_line = l.base + l.amp * 0.45f;
-  // Each column is a gradient from its ridge down to kRangeBottom; what the nearer range
-  // hides is left out, the colour where the column now ends taken from that gradient.
+  // One outline: the ridge, then down to where the nearer range hides the rest (a ridge
+  // dipping under that line runs along it). Drawn in one colour, the range's large inner
+  // part is a few big rectangles rather than a tall strip per column.
   const float bottom = hidden_below(camera, i, cam, tan_h);
-  auto foot_at = [&](float ridge) {
-    return ridge > kRangeBottom ? mix(base, foot, (ridge - bottom) / (ridge - kRangeBottom)) : foot;
-  };
   std::vector<Vec3> caps;
   std::vector<Color> cap_colors;
   for (float x = std::floor((cam.x - half) / l.step) * l.step; x < cam.x + half; x += l.step) {
     const float xb = x + l.step;
     const float ha = ridge_height(i, x), hb = ridge_height(i, xb);
     const float ya = ha + broad_height(x) * l.follow, yb = hb + broad_height(xb) * l.follow;
-    if (ya > bottom || yb > bottom) {
-      // A ridge that dips under the cut starts or ends where it crosses it.
-      float xa = x, xe = xb, ta = ya, te = yb;
-      if (ya < bottom) {
-        xa = x + (xb - x) * (bottom - ya) / (yb - ya);
-        ta = bottom;
-      } else if (yb < bottom) {
-        xe = x + (xb - x) * (ya - bottom) / (ya - yb);
-        te = bottom;
-      }
-      const Color fa = foot_at(ta), fb = foot_at(te);
-      verts_.insert(verts_.end(), {{xa, ta, l.z},
-                                   {xe, te, l.z},
-                                   {xe, bottom, l.z},
-                                   {xa, ta, l.z},
-                                   {xe, bottom, l.z},
-                                   {xa, bottom, l.z}});
-      colors_.insert(colors_.end(), {base, base, fb, base, fb, fa});
-    }
+    if (verts_.empty()) verts_.push_back({x, std::max(ya, bottom), l.z});
+    verts_.push_back({xb, std::max(yb, bottom), l.z});
     // Caps: snow on peaks, sunlit rims on mesas, a lighter canopy top on jungle hills.
     const bool capped = (theme == LevelTheme::snow && i <= 1 && ha > cap_line && hb > cap_line) ||
                         (theme != LevelTheme::snow && i <= 1 && ha > cap_line && hb > cap_line);
@@ -217,9 +197,13 @@ void EnvironmentScenery::draw_range(eng::DrawList& list, const eng::Camera& came
       cap_colors.insert(cap_colors.end(), 6, look.farCap);
     }
   }
-  list.triangles(verts_, colors_);
+  if (verts_.size() >= 2) {
+    const float x0 = verts_.front().x, x1 = verts_.back().x;
+    verts_.push_back({x1, bottom, l.z});
+    verts_.push_back({x0, bottom, l.z});
+    list.polygon(verts_, base);
+  }
   verts_.clear();
-  colors_.clear();
   if (!caps.empty()) list.triangles(caps, cap_colors);
 }
 

@@ -44,5 +44,4 @@ class EnvironmentScenery : public eng::Drawable {
   std::vector<float> broad_;  // every kBroadStep units from broad_x0_
   float broad_x0_ = 0;
   std::vector<eng::Vec3> verts_;
-  std::vector<eng::Color> colors_;
 };
