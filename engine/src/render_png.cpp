@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,17 +13,21 @@ namespace eng {
 
 namespace {
 
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
+void put32(uint8_t* out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(v >> (24 - 8 * i));
 }
 
-void chunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data, size_t n) {
-  put32(out, static_cast<uint32_t>(n));
-  const size_t at = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data, data + n);
-  const uLong crc = crc32(0L, out.data() + at, static_cast<uInt>(n + 4));
-  put32(out, static_cast<uint32_t>(crc));
+/// Writes one chunk: length, type, data, CRC.
+bool chunk(FILE* f, const char type[4], const uint8_t* data, size_t n) {
+  uint8_t head[8];
+  put32(head, static_cast<uint32_t>(n));
+  std::memcpy(head + 4, type, 4);
+  uLong crc = crc32(0L, head + 4, 4);
+  if (n) crc = crc32(crc, data, static_cast<uInt>(n));
+  uint8_t tail[4];
+  put32(tail, static_cast<uint32_t>(crc));
+  return std::fwrite(head, 1, 8, f) == 8 && (n == 0 || std::fwrite(data, 1, n, f) == n) &&
+         std::fwrite(tail, 1, 4, f) == 4;
 }
 
 }  // namespace
@@ -34,9 +39,11 @@ bool write_png(const std::string& path, const RgbImage& image, std::string* erro
     return false;
   }
   // Each row: filter type 1 (each byte less the same byte of the pixel to its left), which
-  // turns the flat colours of the game's art into runs of zeros that deflate quickly.
+  // turns the flat colours of the game's art into runs of zeros that deflate quickly (zlib's
+  // fastest level). The buffers stay with the thread: a picture costs no fresh pages.
+  thread_local std::vector<uint8_t> raw, packed;
   const size_t row = static_cast<size_t>(w) * 3;
-  std::vector<uint8_t> raw((row + 1) * h);
+  raw.resize((row + 1) * h);
   for (int y = 0; y < h; ++y) {
     const uint8_t* src = image.rgb.data() + row * y;
     uint8_t* dst = raw.data() + (row + 1) * y;
@@ -44,25 +51,34 @@ bool write_png(const std::string& path, const RgbImage& image, std::string* erro
     std::memcpy(dst + 1, src, 3);
     for (size_t i = 3; i < row; ++i) dst[1 + i] = static_cast<uint8_t>(src[i] - src[i - 3]);
   }
-  uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<uint8_t> packed(packed_size);
-  if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()),
-                Z_BEST_SPEED) != Z_OK) {
+  z_stream z{};
+  if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) {
     if (error) *error = "cannot compress the picture";
     return false;
   }
-  std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  std::vector<uint8_t> ihdr;
+  packed.resize(deflateBound(&z, static_cast<uLong>(raw.size())));
+  z.next_in = raw.data();
+  z.avail_in = static_cast<uInt>(raw.size());
+  z.next_out = packed.data();
+  z.avail_out = static_cast<uInt>(packed.size());
+  const bool packed_ok = deflate(&z, Z_FINISH) == Z_STREAM_END;
+  const size_t packed_size = z.total_out;
+  deflateEnd(&z);
+  if (!packed_ok) {
+    if (error) *error = "cannot compress the picture";
+    return false;
+  }
+  static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  uint8_t ihdr[13];
   put32(ihdr, static_cast<uint32_t>(w));
-  put32(ihdr, static_cast<uint32_t>(h));
-  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, deflate, adaptive filters, no interlace
-  chunk(out, "IHDR", ihdr.data(), ihdr.size());
-  chunk(out, "IDAT", packed.data(), packed_size);
-  chunk(out, "IEND", nullptr, 0);
+  put32(ihdr + 4, static_cast<uint32_t>(h));
+  const uint8_t format[5] = {8, 2, 0, 0, 0};  // 8-bit RGB, deflate, adaptive filters, no interlace
+  std::memcpy(ihdr + 8, format, 5);
   // Written aside and renamed: nobody ever sees half a picture under its name.
   const std::string part = path + ".part";
   FILE* f = std::fopen(part.c_str(), "wb");
-  bool ok = f && std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  bool ok = f && std::fwrite(signature, 1, 8, f) == 8 && chunk(f, "IHDR", ihdr, sizeof ihdr) &&
+            chunk(f, "IDAT", packed.data(), packed_size) && chunk(f, "IEND", nullptr, 0);
   if (f && std::fclose(f) != 0) ok = false;
   if (ok && std::rename(part.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) {
@@ -79,6 +95,21 @@ PngWriter::~PngWriter() {
   }
   wake_.notify_all();
   if (thread_.joinable()) thread_.join();
+}
+
+RgbImage PngWriter::blank(int width, int height) {
+  RgbImage image;
+  image.width = width;
+  image.height = height;
+  {
+    std::lock_guard lock(mutex_);
+    if (!spare_.empty()) {
+      image.rgb = std::move(spare_.back());
+      spare_.pop_back();
+    }
+  }
+  image.rgb.resize(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 3);
+  return image;
 }
 
 void PngWriter::write(std::string path, RgbImage image) {
@@ -112,6 +143,7 @@ void PngWriter::work() {
     {
       std::lock_guard lock(mutex_);
       busy_ = false;
+      if (spare_.empty()) spare_.push_back(std::move(job.second.rgb));
     }
     done_.notify_all();
   }

@@ -29,6 +29,9 @@ class PngWriter {
   PngWriter(const PngWriter&) = delete;
   PngWriter& operator=(const PngWriter&) = delete;
 
+  /// An empty picture of that size to fill and hand to write(), on the storage of one already
+  /// written when there is one (a fresh picture of this size costs the frame its pages).
+  RgbImage blank(int width, int height);
   /// Queues `image` for `path`; a failure is logged when it happens.
   void write(std::string path, RgbImage image);
   /// Returns when every queued file is written.
@@ -40,6 +43,7 @@ class PngWriter {
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   std::deque<std::pair<std::string, RgbImage>> queue_;  // guarded by mutex_
+  std::vector<std::vector<uint8_t>> spare_;             // guarded by mutex_
   bool busy_ = false, stopping_ = false;                // guarded by mutex_
   std::thread thread_;
 };

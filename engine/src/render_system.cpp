@@ -485,10 +485,7 @@ bool RenderSystem::screenshot(const std::string& path) {
     if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
       error_log("Screenshot '" + path + "' failed: cannot make the folder " + parent.string());
     } else {
-      RgbImage image;
-      image.width = shot->w;
-      image.height = shot->h;
-      image.rgb.resize(static_cast<size_t>(shot->w) * shot->h * 3);
+      RgbImage image = png_writer_.blank(shot->w, shot->h);
       SDL_LockSurface(shot);
       for (int y = 0; y < shot->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(

@@ -512,26 +512,40 @@ TEST_F(RenderTest, HeadlessScreenshotIsAFullSizePng) {
     l.text({0, 4, 5}, "Dirtline", 1, Color::hex(0xffffff));
   });
   frames(2);
-  const std::string path =
-      (std::filesystem::path(testing::TempDir()) / "dirtline_render_test/shot.png").string();
-  std::filesystem::remove(path);
-  ASSERT_TRUE(renderer->screenshot(path));
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / "dirtline_render_test";
+  std::filesystem::remove_all(folder);
+  // Two shots of one frame: the second is encoded in the storage the first leaves behind.
+  const std::string paths[2] = {(folder / "shot.png").string(), (folder / "again.png").string()};
+  for (const std::string& path : paths) ASSERT_TRUE(renderer->screenshot(path));
   renderer->finish_writes();
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-  SDL_FreeSurface(loaded);
-  EXPECT_EQ(img->w, 1280);
-  EXPECT_EQ(img->h, 720);
-  std::set<int> colours;
-  for (int y = 0; y < img->h; y += 16)
-    for (int x = 0; x < img->w; x += 16) {
-      Rgb c = pixel(img, x, y);
-      colours.insert(c.r << 16 | c.g << 8 | c.b);
-    }
-  EXPECT_GT(colours.size(), 10u) << "sky gradient, hill and wheel";
-  SDL_FreeSurface(img);
-  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+  SDL_Surface* drawn = SDL_DuplicateSurface(renderer->render_offscreen());
+  ASSERT_NE(drawn, nullptr);
+  for (const std::string& path : paths) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(img->w, 1280);
+    ASSERT_EQ(img->h, 720);
+    std::set<int> colours;
+    for (int y = 0; y < img->h; y += 16)
+      for (int x = 0; x < img->w; x += 16) {
+        Rgb c = pixel(img, x, y);
+        colours.insert(c.r << 16 | c.g << 8 | c.b);
+      }
+    EXPECT_GT(colours.size(), 10u) << "sky gradient, hill and wheel";
+    int wrong = 0;  // the file holds the drawn frame, every pixel
+    for (int y = 0; y < img->h; ++y)
+      for (int x = 0; x < img->w; ++x) {
+        const Rgb a = pixel(img, x, y), b = pixel(drawn, x, y);
+        wrong += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    EXPECT_EQ(wrong, 0) << path;
+    SDL_FreeSurface(img);
+  }
+  SDL_FreeSurface(drawn);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(RenderTest, TextIsDrawnAndMeasured) {
