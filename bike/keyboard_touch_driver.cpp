@@ -68,15 +68,30 @@ void KeyboardTouchDriver::on_update() {
   for (Binding& b : bindings_) {
     const bool want = wanted(b.button);
     binding_used = binding_used || want;
-    if (want && !b.held) {
+    // A key held before its button shows (the throttle held through the fly-in and the
+    // countdown) takes the button as soon as it shows. The jump is the exception: it acts
+    // only on a fresh press, so a Space held from a stunt does not jump on landing.
+    const bool pressed = want && !b.held;
+    if (want && b.touch < 0 && (pressed || b.button != bike_names::JumpLean)) {
       b.held = true;
       // The boost button sits on the race screen, not on the overlay.
       eng::GameObject* target = b.button == bike_names::boostBtn
                                     ? eng::find_object(std::string(b.button))
                                     : root->find_descendant(std::string(b.button));
       if (target && target->active_in_hierarchy()) b.touch = in->hold_touch_on(target);
-      if (b.button == bike_names::JumpLean && b.touch < 0) tap_stunt_button();
-    } else if (!want && b.held) {
+      if (pressed && b.button == bike_names::JumpLean && b.touch < 0) tap_stunt_button();
+    } else if (want) {
+      b.held = true;
+      // The buttons slide in at the start: a held touch follows its button, so a throttle
+      // held through the countdown is still on the button at GO.
+      if (b.touch >= 0) {
+        eng::GameObject* target = b.button == bike_names::boostBtn
+                                      ? eng::find_object(std::string(b.button))
+                                      : root->find_descendant(std::string(b.button));
+        if (auto p = target ? eng::Input::screen_point_of(target) : std::nullopt)
+          in->move_touch(b.touch, *p);
+      }
+    } else if (b.held) {
       b.held = false;
       if (b.touch >= 0) in->release_touch(b.touch);
       b.touch = -1;
