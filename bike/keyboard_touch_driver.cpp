@@ -78,23 +78,23 @@ void KeyboardTouchDriver::on_update() {
       eng::GameObject* target = b.button == bike_names::boostBtn
                                     ? eng::find_object(std::string(b.button))
                                     : root->find_descendant(std::string(b.button));
-      if (target && target->active_in_hierarchy()) b.touch = in->hold_touch_on(target);
+      if (target && target->active_in_hierarchy()) {
+        b.touch = in->hold_touch_on(target);
+        b.target = target;
+      }
       if (pressed && b.button == bike_names::JumpLean && b.touch < 0) tap_stunt_button();
     } else if (want) {
       b.held = true;
       // The buttons slide in at the start: a held touch follows its button, so a throttle
       // held through the countdown is still on the button at GO.
-      if (b.touch >= 0) {
-        eng::GameObject* target = b.button == bike_names::boostBtn
-                                      ? eng::find_object(std::string(b.button))
-                                      : root->find_descendant(std::string(b.button));
-        if (auto p = target ? eng::Input::screen_point_of(target) : std::nullopt)
+      if (b.touch >= 0)
+        if (auto p = b.target ? eng::Input::screen_point_of(b.target) : std::nullopt)
           in->move_touch(b.touch, *p);
-      }
     } else if (b.held) {
       b.held = false;
       if (b.touch >= 0) in->release_touch(b.touch);
       b.touch = -1;
+      b.target.reset();
     }
   }
   fade_buttons(*in, binding_used);

@@ -20,6 +20,7 @@
 // overlay's five and the boost button) fade out; a real touch brings them back. They still
 // take touches while faded.
 #include <engine/component.h>
+#include <engine/handle.h>
 
 #include <array>
 #include <string>
@@ -60,6 +61,7 @@ class KeyboardTouchDriver : public eng::Component {
     std::string_view button;
     int touch = -1;
     bool held = false;
+    eng::Handle<eng::GameObject> target = nullptr;  ///< the button the touch is held on
   };
   bool wanted(std::string_view button) const;
   void tap_stunt_button();
