@@ -84,9 +84,9 @@ void Menu::on_update() {
   if (eng::UiSystem* ui = eng::UiSystem::get()) {
     eng::GameObject* main = nullptr;
     if (visible(LevelSelection))
-      main = LevelSelection->find_descendant(std::string(menu_names::playBtn));
+      main = kept(level_play_, LevelSelection, menu_names::playBtn);
     else if (visible(BikeSelection) && !garage_close_up_open())
-      main = BikeSelection->find_descendant(std::string(page_names::SelectBtn));
+      main = kept(garage_select_, BikeSelection, page_names::SelectBtn);
     ui->first_focus = main ? main->weak_from_this() : std::weak_ptr<eng::GameObject>();
   }
   eng::Input* in = eng::Input::get();
@@ -134,8 +134,14 @@ void Menu::confirm_on_visible_page() {
 
 bool Menu::garage_close_up_open() const {
   if (!visible(BikeSelection)) return false;
-  eng::GameObject* spec = BikeSelection->find_descendant(std::string(page_names::specPanel));
+  eng::GameObject* spec = kept(garage_spec_, BikeSelection, page_names::specPanel);
   return spec && spec->active_in_hierarchy();
+}
+
+eng::GameObject* Menu::kept(eng::Handle<eng::GameObject>& slot, eng::GameObject* page,
+                            std::string_view name) {
+  if (!slot.get() && page) slot = page->find_descendant(std::string(name));
+  return slot.get();
 }
 
 void Menu::back_from_visible_page() {

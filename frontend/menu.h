@@ -11,11 +11,13 @@
 // Continue on the profile, Select in the garage, Play on the level page, Yes on the exit
 // confirmation, Back on the settings.
 #include <engine/component.h>
+#include <engine/handle.h>
 #include <engine/object.h>
 #include <engine/ui_image.h>
 #include <engine/world.h>
 
 #include <cstdint>
+#include <string_view>
 
 class Menu : public eng::Component {
  public:
@@ -102,5 +104,11 @@ class Menu : public eng::Component {
   void confirm_on_visible_page();
   // The garage shows a bike's close-up (its details page).
   bool garage_close_up_open() const;
+  /// `name` under `page`, looked up once and kept while it lives.
+  static eng::GameObject* kept(eng::Handle<eng::GameObject>& slot, eng::GameObject* page,
+                               std::string_view name);
   std::uint64_t coin_subscription_ = 0;
+  // The level page's PLAY, the garage's SELECT and the garage's close-up panel (per frame).
+  eng::Handle<eng::GameObject> level_play_, garage_select_;
+  mutable eng::Handle<eng::GameObject> garage_spec_;
 };
