@@ -24,18 +24,6 @@ eng::GameObject* pressable(std::string_view name) {
   return shown(o) ? o : nullptr;
 }
 
-// Whether any of the named buttons could be pressed now: one walk over the scene's objects
-// for all of them (this is asked every frame).
-bool any_pressable(std::initializer_list<std::string_view> names) {
-  for (const auto& o : eng::World::get().objects()) {
-    if (!o->active_in_hierarchy() || o->destroyed()) continue;
-    const std::string& name = o->name;
-    for (std::string_view n : names)
-      if (name.size() == n.size() && name == n) return true;
-  }
-  return false;
-}
-
 bool tap_first(eng::Input& in, std::initializer_list<std::string_view> names) {
   for (std::string_view n : names)
     if (eng::GameObject* o = pressable(n)) {
@@ -53,11 +41,28 @@ void RaceKeys::on_update() {
   // While riding every key belongs to the bike; the pause panel and the pages after the
   // finish let Tab and the arrows move over their buttons.
   if (eng::UiSystem* ui = eng::UiSystem::get())
-    ui->key_navigation = shown(GameManager::_instance->PausePannel) ||
-                         any_pressable({finish_names::homeBtn, finish_names::retryBtn,
-                                        finish_names::continueBtn, finish_names::levelFRewardBtn});
+    ui->key_navigation = shown(GameManager::_instance->PausePannel) || finish_button_shown();
   if (in->controller_in_use_unplugged()) pause_ride();
   if (!pause_keys(*in)) confirm_keys(*in);
+}
+
+bool RaceKeys::finish_button_shown() {
+  static constexpr std::array<std::string_view, 4> kNames = {
+      finish_names::homeBtn, finish_names::retryBtn, finish_names::continueBtn,
+      finish_names::levelFRewardBtn};
+  // The pages are made hidden with the scene: one walk over every object, shown or not,
+  // finds the buttons, and is walked again only while one of them is missing.
+  bool missing = false;
+  for (const auto& h : finish_buttons_) missing = missing || !h.get();
+  if (missing)
+    for (const auto& o : eng::World::get().objects()) {
+      if (o->destroyed()) continue;
+      for (size_t i = 0; i < kNames.size(); ++i)
+        if (!finish_buttons_[i].get() && o->name == kNames[i]) finish_buttons_[i] = o.get();
+    }
+  bool any = false;
+  for (const auto& h : finish_buttons_) any = any || shown(h.get());
+  return any;
 }
 
 void RaceKeys::on_application_focus(bool focused) {

@@ -15,6 +15,10 @@
 // Riding keys (throttle, lean, jump, boost) are KeyboardTouchDriver's, on the controls
 // overlay; the help panel and the intro's skip are there too.
 #include <engine/component.h>
+#include <engine/handle.h>
+#include <engine/object.h>
+
+#include <array>
 
 namespace eng {
 class Input;
@@ -30,4 +34,8 @@ class RaceKeys : public eng::Component {
   bool confirm_keys(eng::Input& in);
   /// Pauses the race when it is being ridden (its pause button is there to press).
   void pause_ride();
+  /// Whether a page after the finish shows one of its buttons (asked every frame): the
+  /// buttons are found by name once and kept.
+  bool finish_button_shown();
+  std::array<eng::Handle<eng::GameObject>, 4> finish_buttons_{};
 };
