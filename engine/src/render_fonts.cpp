@@ -9,8 +9,10 @@
 namespace eng {
 
 namespace {
-// Open sizes kept at once; world text settles on a few sizes, UI text on a dozen.
-constexpr size_t kMaxOpenFonts = 48;
+// Open sizes kept at once; world text settles on a few sizes, UI text on a dozen. A text
+// growing on screen asks for a new size every frame, each open size holding a hundred
+// kilobytes or so of outlines and shaping tables: the one unused longest is closed.
+constexpr size_t kMaxOpenFonts = 16;
 }  // namespace
 
 FontLibrary::FontLibrary() {
@@ -26,7 +28,7 @@ FontLibrary::~FontLibrary() {
 }
 
 void FontLibrary::close_all() {
-  for (auto& [key, f] : open_) TTF_CloseFont(f);
+  for (auto& [key, f] : open_) TTF_CloseFont(f.font);
   open_.clear();
 }
 
@@ -41,8 +43,18 @@ TTF_Font* FontLibrary::font(int pixels, bool bold) {
   if (!ttf_ || failed_[bold]) return nullptr;
   pixels = std::clamp(pixels, 2, 512);
   auto key = std::make_pair(pixels, bold);
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
-  if (open_.size() >= kMaxOpenFonts) close_all();
+  ++asks_;
+  if (auto it = open_.find(key); it != open_.end()) {
+    it->second.used = asks_;
+    return it->second.font;
+  }
+  if (open_.size() >= kMaxOpenFonts) {
+    auto oldest = std::min_element(open_.begin(), open_.end(), [](const auto& a, const auto& b) {
+      return a.second.used < b.second.used;
+    });
+    TTF_CloseFont(oldest->second.font);
+    open_.erase(oldest);
+  }
   TTF_Font* f = TTF_OpenFont(paths_[bold].c_str(), pixels);
   if (!f) {
     failed_[bold] = true;
@@ -51,7 +63,7 @@ TTF_Font* FontLibrary::font(int pixels, bool bold) {
     return nullptr;
   }
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  open_[key] = f;
+  open_[key] = {f, asks_};
   return f;
 }
 

@@ -2,6 +2,7 @@
 // FontLibrary: the game's two font files (regular and bold) opened at the pixel sizes asked
 // for, with text measuring. A font that cannot be opened is reported once and its text is
 // skipped.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -31,7 +32,12 @@ class FontLibrary {
   bool ttf_ = false;
   std::string paths_[2];
   bool failed_[2] = {false, false};
-  std::map<std::pair<int, bool>, TTF_Font*> open_;
+  struct Open {
+    TTF_Font* font = nullptr;
+    uint64_t used = 0;  // when it was last asked for
+  };
+  std::map<std::pair<int, bool>, Open> open_;
+  uint64_t asks_ = 0;
 };
 
 }  // namespace eng

@@ -74,6 +74,7 @@ void FramePainter::set_pictures(bool on) {
 void FramePainter::paint(const RenderFrame& frame) {
   filled_ = 0;
   ++paints_;
+  texts_.next_frame();
   SDL_RenderSetClipRect(sdl_, nullptr);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   // A first camera that paints the sky or its background over the whole screen leaves

@@ -2,6 +2,9 @@
 // TextCache: rendered texts as white textures of one SDL_Renderer, keyed by (string, pixel
 // size, bold, alignment) and dropped least recently used first. Colour comes from the
 // texture's colour and alpha mod at draw time, so one texture serves every colour.
+// A text that grows on screen (the start countdown) is a new texture every frame, each of
+// them large: the cache keeps to a budget of pixels as well as a count, but never drops a
+// texture the frame being drawn has used, so a busy screen is not rendered anew every frame.
 #include <cstdint>
 #include <list>
 #include <string>
@@ -18,10 +21,12 @@ class TextCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    uint64_t frame = 0;  // the frame that last used it
   };
 
-  /// Caches up to `capacity` textures for `renderer`.
-  TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t capacity = 384);
+  /// Caches up to `capacity` textures for `renderer`, holding about `budget_bytes` of pixels.
+  TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t capacity = 384,
+            size_t budget_bytes = size_t{4} << 20);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -30,16 +35,23 @@ class TextCache {
   /// font or the text is empty.
   const Entry* get(const std::string& text, int pixels, bool bold, TextAlign align);
   void clear();
+  /// A new frame begins: textures the last one used may be dropped again.
+  void next_frame() { ++frame_; }
   size_t size() const { return lru_.size(); }
+  /// Bytes of pixels the cached textures hold.
+  size_t bytes() const { return bytes_; }
 
  private:
   using Lru = std::list<std::pair<std::string, Entry>>;
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
-  size_t capacity_;
+  size_t capacity_, budget_;
+  size_t bytes_ = 0;
+  uint64_t frame_ = 1;
   Lru lru_;  // most recent first
   std::unordered_map<std::string, Lru::iterator> index_;
   std::string key_;
+  void drop_last();
 };
 
 }  // namespace eng
