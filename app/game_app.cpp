@@ -116,6 +116,12 @@ int run_dirtline(int argc, char** argv) {
                      "At most N frames a second in the window (0: none, every frame drawn; "
                      "default: the display's refresh rate, or the stored FrameCap)")
           ->check(CLI::Range(0, 1000));
+  std::string renderer;
+  app.add_option("--renderer", renderer,
+                 "How the window draws: auto (the GPU where there is one, else the CPU into "
+                 "the window's own framebuffer), gpu or software (default: the stored Renderer, "
+                 "or auto)")
+      ->check(CLI::IsMember({"auto", "gpu", "software"}));
   bool frame_stats = false;
   app.add_flag("--frame-stats", frame_stats,
                "At exit, print the frame rate, frame times and time to the first frame to "
@@ -185,6 +191,11 @@ int run_dirtline(int argc, char** argv) {
   }
   if (!*vsync_opt) eo.vsync = desktop_keys::VSync.get() != 0;  // the Settings screen's choice
   if (!*cap_opt) eo.frame_cap = std::min(pref_keys::FrameCap.get(), 1000);
+  // The option was checked by the parser; only a stored value can be something else.
+  if (renderer.empty() && !eo.headless) renderer = desktop_keys::Renderer.get();
+  if (!renderer.empty() && !eng::parse_window_renderer(renderer, eo.renderer))
+    eng::warning_log("the stored Renderer \"" + renderer +
+                     "\" is none of auto, gpu, software; choosing by the machine");
 
   // The window opens where and as the last run left it, unless the command line says.
   // (Headless runs keep their fixed frame size, so their screenshots repeat.)

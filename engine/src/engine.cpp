@@ -30,7 +30,7 @@ std::string FrameStats::line() const {
                 "overdraw %.2f, first frame %.0f ms",
                 frames, presented, seconds, seconds > 0 ? frames / seconds : 0.0, median_ms, p99_ms,
                 overdraw, first_frame_ms);
-  return buf;
+  return window.empty() ? std::string(buf) : std::string(buf) + "; window " + window;
 }
 
 Time& time() {
@@ -224,7 +224,10 @@ std::string Engine::run() {
     draw_ = true;
   }
   stats_.seconds = std::chrono::duration<double>(clock::now() - loop_start).count();
-  if (const Renderer* r = Renderer::get()) stats_.overdraw = r->overdraw();
+  if (const Renderer* r = Renderer::get()) {
+    stats_.overdraw = r->overdraw();
+    stats_.window = r->window_renderer();
+  }
   if (!gaps.empty()) {
     std::sort(gaps.begin(), gaps.end());
     stats_.median_ms = 1e3 * gaps[gaps.size() / 2];

@@ -71,8 +71,21 @@ bool RenderSystem::open_window() {
       o.title.c_str(), placed ? o.x : SDL_WINDOWPOS_CENTERED, placed ? o.y : SDL_WINDOWPOS_CENTERED,
       std::max(o.width, 1), std::max(o.height, 1), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return fail("cannot open the window");
-  sdl_ = SDL_CreateRenderer(window_, -1,
-                            SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  // Without a GPU the frame is drawn on the CPU straight into the window's own framebuffer
+  // (render_choice.cpp says how that is decided, before any GL library is loaded). SDL would
+  // otherwise show even a software renderer's pixels through a GL texture, loading the very
+  // driver this path avoids: its framebuffer acceleration is turned off before the window's
+  // surface is first made.
+  if (draws_in_software(o.renderer, look_for_gpu())) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_)
+      warning_log(std::string("Render: cannot draw into the window's framebuffer (") +
+                  SDL_GetError() + "); trying the GPU");
+  }
+  if (!sdl_)
+    sdl_ = SDL_CreateRenderer(window_, -1,
+                              SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!sdl_) {
     warning_log(std::string("Render: no accelerated renderer (") + SDL_GetError() +
                 "); using the software renderer");
@@ -81,13 +94,16 @@ bool RenderSystem::open_window() {
   if (!sdl_) return fail("cannot create a renderer");
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdl_, &info);
+  // SDL's software renderer draws into the window's surface, and so may the painter.
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 && SDL_GetWindowSurface(window_);
+  renderer_name_ = software_ ? "software" : (info.name ? info.name : "?");
   refresh_size();
   debug_log("Render: window " + std::to_string(static_cast<int>(size_.x)) + "x" +
-            std::to_string(static_cast<int>(size_.y)) + " with the " +
-            (info.name ? info.name : "?") + " renderer" + (o.vsync ? ", vsync" : ""));
+            std::to_string(static_cast<int>(size_.y)) + " with the " + renderer_name_ +
+            " renderer" + (info.flags & SDL_RENDERER_PRESENTVSYNC ? ", vsync" : ""));
   painter_ = std::make_unique<FramePainter>(sdl_, fonts_);
   painter_->set_counting(o.frame_stats);
-  painter_->set_pictures(true);
+  painter_->set_pictures(true);  // (accelerated renderers only)
   vsync_ =
       o.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) ? VsyncState::probing : VsyncState::off;
   if (o.fullscreen) toggle_fullscreen();
@@ -102,12 +118,20 @@ int RenderSystem::refresh_rate() const {
   return std::max(mode.refresh_rate, 0);
 }
 
+void RenderSystem::aim_painter() {
+  // The window's surface is made anew when the window's size changes (SDL frees the old one
+  // and tells its renderer), so it is asked for before every paint.
+  if (software_) painter_->set_target(SDL_GetWindowSurface(window_));
+}
+
 void RenderSystem::close_window() {
   painter_.reset();  // its textures belong to the renderer
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
   sdl_ = nullptr;
   window_ = nullptr;
+  software_ = false;
+  renderer_name_.clear();
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   video_ = false;
 }
@@ -417,6 +441,7 @@ void RenderSystem::render() {
   still_frames_ = 0;
   redraw_ = false;
   shown_signature_ = signature;
+  aim_painter();
   painter_->paint(frame_);
   filled_ += painter_->filled_pixels();
   ++painted_;
@@ -461,6 +486,7 @@ bool RenderSystem::screenshot(const std::string& path) {
   if (sdl_) {
     // The back buffer is undefined after a present, so the frame is drawn again and read.
     if (!frame_current()) build_frame();
+    aim_painter();
     painter_->paint(frame_);
     redraw_ = true;  // the back buffer now holds this frame, not what the screen shows
     int w = 0, h = 0;

@@ -1,8 +1,9 @@
 #pragma once
-// RenderSystem: the engine's Renderer. Opens the window (SDL's default accelerated renderer,
-// the software one as a fallback), polls its events, builds each frame's draw lists from the
-// cameras and drawables, draws and presents them, and writes screenshots. Headless, or when
-// no window can be opened, frames are only built and drawn off-screen for a screenshot.
+// RenderSystem: the engine's Renderer. Opens the window (SDL's accelerated renderer, or
+// without a GPU its software renderer over the window's own framebuffer, where the painter
+// fills shapes itself as it does off-screen), polls its events, builds each frame's draw lists from
+// the cameras and drawables, draws and presents them, and writes screenshots. Headless, or when no
+// window can be opened, frames are only built and drawn off-screen for a screenshot.
 #include <SDL.h>
 
 #include <functional>
@@ -55,6 +56,8 @@ class RenderSystem final : public Renderer {
   double overdraw() const override {
     return painted_ > 0 ? filled_ / painted_ / std::max(1.0f, size_.x * size_.y) : 0.0;
   }
+  bool software_window() const override { return software_; }
+  std::string window_renderer() const override { return renderer_name_; }
 
  private:
   // Unchanged frames in a row before the screen counts as still.
@@ -74,6 +77,8 @@ class RenderSystem final : public Renderer {
   bool ensure_offscreen();
   void handle_event(const SDL_Event& e);
   void refresh_size();
+  /// Software window: points the painter at the window's current surface.
+  void aim_painter();
   /// The active cameras (by depth), drawables and screen drawables (by sorting order).
   void collect();
   /// Collects cameras and drawables and fills every list for the current state.
@@ -89,6 +94,8 @@ class RenderSystem final : public Renderer {
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<FramePainter> painter_;
   bool video_ = false;
+  bool software_ = false;      // SDL's software renderer into the window's surface
+  std::string renderer_name_;  // "software", or the accelerated renderer's name
   bool fullscreen_ = false;
   Vec2 size_;
 

@@ -430,7 +430,8 @@ class WindowPictures : public ::testing::Test {
     o.width = 640;
     o.height = 360;
     o.vsync = false;
-    o.frame_cap = 0;  // every frame drawn
+    o.frame_cap = 0;                        // every frame drawn
+    o.renderer = eng::WindowRenderer::gpu;  // pictures are kept in textures (llvmpipe will do)
     eng::Engine::get().init(o);
     renderer = eng::Renderer::get();
     if (!renderer || !renderer->window()) GTEST_SKIP() << "no window";
@@ -498,6 +499,52 @@ TEST_F(WindowPictures, APictureLooksLikeItsShapesAndIsMadeAgainAfterAResize) {
   frames(3);
   EXPECT_GT(renderer->window_pictures(), 0u);
   EXPECT_LE(difference("resized"), 3);
+}
+
+// --- the window's renderer ------------------------------------------------------------------
+
+TEST(WindowRendererChoice, TheGpuWhereThereIsOneTheCpuWhereNotOrWhereAskedFor) {
+  using eng::WindowRenderer;
+  struct Case {
+    WindowRenderer choice;
+    bool device, forced;
+    bool software;
+  } const cases[] = {
+      {WindowRenderer::automatic, true, false, false},  // a GPU
+      {WindowRenderer::automatic, false, false, true},  // no render node: llvmpipe at best
+      {WindowRenderer::automatic, true, true, true},    // Mesa told to use the CPU anyway
+      {WindowRenderer::automatic, false, true, true},
+      {WindowRenderer::gpu, false, true, false},  // asked for by name, whatever the machine
+      {WindowRenderer::gpu, true, false, false},
+      {WindowRenderer::software, true, false, true},
+      {WindowRenderer::software, false, false, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(eng::draws_in_software(c.choice, {c.device, c.forced}), c.software)
+        << static_cast<int>(c.choice) << " device " << c.device << " forced " << c.forced;
+
+  struct Env {
+    const char* always_software;
+    const char* gallium;
+    bool forced;
+  } const envs[] = {
+      {nullptr, nullptr, false}, {"1", nullptr, true},        {"TRUE", nullptr, true},
+      {"yes", nullptr, true},    {"0", nullptr, false},       {"false", nullptr, false},
+      {"", nullptr, false},      {nullptr, "llvmpipe", true}, {nullptr, "softpipe", true},
+      {nullptr, "iris", false},  {"0", "radeonsi", false},    {"0", "llvmpipe", true},
+  };
+  for (const Env& e : envs)
+    EXPECT_EQ(eng::mesa_forces_software(e.always_software, e.gallium), e.forced)
+        << (e.always_software ? e.always_software : "(unset)") << " / "
+        << (e.gallium ? e.gallium : "(unset)");
+
+  WindowRenderer r = WindowRenderer::gpu;
+  EXPECT_TRUE(eng::parse_window_renderer("Software", r));
+  EXPECT_EQ(r, WindowRenderer::software);
+  EXPECT_TRUE(eng::parse_window_renderer("auto", r));
+  EXPECT_EQ(r, WindowRenderer::automatic);
+  EXPECT_FALSE(eng::parse_window_renderer("vulkan", r));
+  EXPECT_EQ(r, WindowRenderer::automatic) << "a word it does not know leaves the choice";
 }
 
 // --- screenshots and text --------------------------------------------------------------------

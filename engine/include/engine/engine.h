@@ -14,6 +14,11 @@
 
 namespace eng {
 
+/// How the window draws: chosen from what the machine shows (automatic), with the GPU through
+/// SDL's accelerated renderer, or on the CPU with the game's own fillers straight into the
+/// window's framebuffer (see draws_in_software in engine/render.h).
+enum class WindowRenderer { automatic, gpu, software };
+
 struct EngineOptions {
   bool headless = false;   ///< null window and audio, fixed frame time, as fast as possible
   int fps = 60;            ///< headless frame rate
@@ -36,6 +41,7 @@ struct EngineOptions {
   /// Windowed: frames a second of a screen that has not changed, or that nobody touched for
   /// two seconds while no physics body moves (an idle menu); 0 keeps the full rate.
   int still_fps = 30;
+  WindowRenderer renderer = WindowRenderer::automatic;
   std::string title = "Dirtline";
 };
 
@@ -68,7 +74,8 @@ struct FrameStats {
   double median_ms = 0;        ///< frame-to-frame time
   double p99_ms = 0;
   double overdraw = 0;  ///< mean pixels filled per drawn frame over the screen's pixels
-  /// One line: "frames … fps … median … p99 … overdraw … first frame …".
+  std::string window;   ///< how the window drew: "software", or SDL's renderer ("opengl" …)
+  /// One line: "frames … fps … median … p99 … overdraw … first frame …; window …".
   std::string line() const;
 };
 

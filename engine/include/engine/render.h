@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -172,6 +173,22 @@ class ScreenDrawable : public Component {
   virtual void draw_screen(DrawList& list) = 0;
 };
 
+/// What the machine shows of a GPU, looked at without loading any graphics driver.
+struct GpuSigns {
+  bool device = false;           ///< a GPU device this user may open (a DRM render node, NVIDIA's)
+  bool forced_software = false;  ///< Mesa is told to render on the CPU anyway
+};
+/// Looks at the devices and Mesa's environment (a few stat calls, no driver loaded).
+GpuSigns look_for_gpu();
+/// Mesa's own switches for rendering on the CPU: LIBGL_ALWAYS_SOFTWARE set true, or
+/// GALLIUM_DRIVER naming one of its CPU rasterizers (either may be null: unset).
+bool mesa_forces_software(const char* libgl_always_software, const char* gallium_driver);
+/// Whether the window draws in software: asked for by name, or, left to the machine, when
+/// there is no GPU to draw with.
+bool draws_in_software(WindowRenderer choice, const GpuSigns& signs);
+/// "auto", "gpu" or "software" (any case) into `out`; false, `out` untouched, otherwise.
+bool parse_window_renderer(std::string_view text, WindowRenderer& out);
+
 /// The render system: window or off-screen target, the frame's draw, screenshots.
 ///
 /// Each frame every active camera (in increasing depth) gets a list that every active, enabled
@@ -242,6 +259,12 @@ class Renderer : public System {
   /// With frame stats on: the mean of the pixels each drawn frame filled over the screen's
   /// pixels (1 is every pixel once); 0 otherwise.
   virtual double overdraw() const = 0;
+  /// True when the window draws on the CPU into its own framebuffer (no GPU), false with
+  /// the GPU or without a window.
+  virtual bool software_window() const = 0;
+  /// How the window draws, for the frame-stats line: "software", SDL's renderer's name
+  /// ("opengl" …), or "" without a window.
+  virtual std::string window_renderer() const = 0;
 
  protected:
   RenderSettings settings_;
