@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -155,17 +154,27 @@ bool AudioSystem::open_device() {
     return false;
   }
   sdl_audio_ = true;
-  if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceChunk) != 0) {
+  // SDL's own device: the game mixes every voice itself, so only the callback is needed.
+  SDL_AudioSpec want{}, have{};
+  want.freq = kDeviceRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = kDeviceChunk;
+  want.callback = &AudioSystem::device_hook;
+  want.userdata = this;
+  device_id_ = SDL_OpenAudioDevice(
+      nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (device_id_ == 0) {
     error_log("Audio: cannot open the sound device on driver \"" + driver_name() + "\" (" +
-              Mix_GetError() + "); the game plays silently");
+              SDL_GetError() + "); the game plays silently");
     close_device();
     return false;
   }
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
+  const int rate = have.freq, channels = have.channels;
+  const Uint16 format = have.format;
   if ((format != AUDIO_S16SYS && format != AUDIO_F32SYS) || channels < 1 || rate <= 0) {
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device_id_);
+    device_id_ = 0;
     error_log("Audio: the sound device on driver \"" + driver_name() +
               "\" offers an unusable format; the game plays silently");
     close_device();
@@ -176,7 +185,7 @@ bool AudioSystem::open_device() {
   device_format_ = format;
   scratch_.assign(2 * kScratchFrames, 0.0f);
   device_open_ = true;
-  Mix_HookMusic(&AudioSystem::device_hook, this);
+  SDL_PauseAudioDevice(device_id_, 0);
   debug_log("Audio: driver \"" + driver_name() + "\", " + std::to_string(rate) + " Hz, " +
             std::to_string(channels) + " channels");
   return true;
@@ -184,8 +193,8 @@ bool AudioSystem::open_device() {
 
 void AudioSystem::close_device() {
   if (device_open_) {
-    Mix_HookMusic(nullptr, nullptr);  // waits for a running callback
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device_id_);  // waits for a running callback
+    device_id_ = 0;
     device_open_ = false;
   }
   device_rate_ = AudioClip::default_rate;

@@ -315,6 +315,7 @@ class AudioSystem : public System {
   std::vector<float> scratch_;        // device thread: float mix before conversion
   bool device_open_ = false;
   bool sdl_audio_ = false;  // we initialised SDL's audio subsystem
+  uint32_t device_id_ = 0;  // SDL's audio device, while open
   int device_rate_ = AudioClip::default_rate;
   int device_channels_ = 2;
   uint16_t device_format_ = 0;
