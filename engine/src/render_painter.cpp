@@ -294,6 +294,7 @@ void FramePainter::paint_list(const DrawList& list, bool pictures) {
 }
 
 void FramePainter::add_item(const DrawList::Impl& m, const DrawList::Item& it) {
+  if (spans_ && it.flat && rows_.bound()) return paint_flat(m, it);
   if (spans_ && it.flat) {
     flush_geometry();
     const SDL_Color& c = it.color;
@@ -308,7 +309,7 @@ void FramePainter::add_item(const DrawList::Impl& m, const DrawList::Item& it) {
     }
     return;
   }
-  if (spans_ && target_ && !it.blended && paint_shaded(m, it)) return;
+  if (spans_ && rows_.bound() && !it.blended && paint_shaded(m, it)) return;
   flush_rects();
   if (!idx_.empty() && it.blended != batch_blended_) flush_geometry();
   batch_blended_ = it.blended;
@@ -391,20 +392,44 @@ void FramePainter::paint_run(const DrawList::Impl& m, size_t i0, size_t i1) {
   SDL_RenderCopy(sdl_, e->texture, nullptr, &e->rect);
 }
 
-bool FramePainter::paint_shaded(const DrawList::Impl& m, const DrawList::Item& it) {
-  const SDL_PixelFormat* f = target_->format;
-  if (f->BytesPerPixel != 4 || f->Rloss || f->Gloss || f->Bloss) return false;
+void FramePainter::set_target(SDL_Surface* surface) {
+  target_ = surface;
+  rows_.bind(surface);
+}
+
+bool FramePainter::begin_direct() {
   flush();
-  SDL_RenderFlush(sdl_);  // what SDL has queued lands first
-  if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return false;
-  auto pixel = [f](float r, float g, float b) {
-    auto byte = [](float v) { return static_cast<Uint32>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
-    return (byte(r) << f->Rshift) | (byte(g) << f->Gshift) | (byte(b) << f->Bshift) | f->Amask;
+  SDL_RenderFlush(sdl_);
+  if (!SDL_MUSTLOCK(target_)) return true;
+  // A surface that must be locked has its pixels only while it is.
+  return SDL_LockSurface(target_) == 0 && rows_.bind(target_);
+}
+
+void FramePainter::end_direct() {
+  if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+}
+
+void FramePainter::paint_flat(const DrawList::Impl& m, const DrawList::Item& it) {
+  if (!begin_direct()) return;
+  shade_rects_.clear();
+  for (uint32_t o = it.first_outline; o < it.first_outline + it.outline_count; ++o) {
+    const Outline& ol = m.outlines[o];
+    span_filler_.fill(std::span(m.vertices).subspan(ol.first, ol.count), clip_, shade_rects_);
+  }
+  if (counting_)
+    for (const SDL_Rect& r : shade_rects_) filled_ += static_cast<double>(r.w) * r.h;
+  rows_.fill(shade_rects_.data(), shade_rects_.size(), it.color, it.blended);
+  end_direct();
+}
+
+bool FramePainter::paint_shaded(const DrawList::Impl& m, const DrawList::Item& it) {
+  if (!begin_direct()) return false;
+  const RowFiller& rows = rows_;
+  auto pixel = [&rows](float r, float g, float b) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+    return rows.pixel(byte(r), byte(g), byte(b));
   };
-  auto row_of = [this](int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
-                                     static_cast<size_t>(y) * target_->pitch);
-  };
+  auto row_of = [&rows](int y) { return rows.row(y); };
   for (uint32_t o = it.first_outline; o < it.first_outline + it.outline_count; ++o) {
     const Outline& ol = m.outlines[o];
     const auto corners = std::span(m.vertices).subspan(ol.first, ol.count);
@@ -476,11 +501,10 @@ bool FramePainter::paint_shaded(const DrawList::Impl& m, const DrawList::Item& i
           dq[ch] = static_cast<int32_t>(std::lround(ddx[ch] * 65536.0f));
         }
         auto byte = [](int32_t fixed) {
-          return static_cast<Uint32>(std::clamp(fixed >> 16, 0, 255));
+          return static_cast<Uint8>(std::clamp(fixed >> 16, 0, 255));
         };
         for (int x = 0; x < w; ++x) {
-          line[x] = (byte(q[0]) << f->Rshift) | (byte(q[1]) << f->Gshift) |
-                    (byte(q[2]) << f->Bshift) | f->Amask;
+          line[x] = rows.pixel(byte(q[0]), byte(q[1]), byte(q[2]));
           q[0] += dq[0];
           q[1] += dq[1];
           q[2] += dq[2];
@@ -488,7 +512,7 @@ bool FramePainter::paint_shaded(const DrawList::Impl& m, const DrawList::Item& i
       }
     }
   }
-  if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+  end_direct();
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "render_horizon.h"
 #include "render_item.h"
 #include "render_piece_cache.h"
+#include "render_row_filler.h"
 #include "render_slab_filler.h"
 #include "render_span_filler.h"
 #include "render_text_cache.h"
@@ -50,11 +51,12 @@ class FramePainter {
   void set_spans(bool on) { spans_ = on && software_; }
   /// Triangles: cut away what nearer opaque shapes hide (the default) or draw shapes whole.
   void set_cuts(bool on) { cuts_ = on; }
-  /// The surface a software renderer draws into (32-bit, 8 bits a colour), when the painter
-  /// may fill its opaque shaded shapes there itself, span by span (SDL's triangle filler tests
-  /// every pixel of each triangle's box, which was most of a screenshot's drawing). Null:
-  /// every shape goes through SDL.
-  void set_target(SDL_Surface* surface) { target_ = surface; }
+  /// The surface a software renderer draws into (32-bit, red at bits 16-23), when the painter
+  /// may fill its shapes there itself, span by span: flat ones, translucent or not, and opaque
+  /// shaded ones (SDL's triangle filler tests every pixel of each triangle's box, and its
+  /// rectangle fills pay a call and a clip for every one-row span). Null: every shape goes
+  /// through SDL.
+  void set_target(SDL_Surface* surface);
   /// Pixels the last paint() asked the renderer to fill, counted when counting is on (the
   /// overdraw of a frame is this over the screen's pixels).
   double filled_pixels() const { return filled_; }
@@ -86,6 +88,12 @@ class FramePainter {
   /// the surface, span by span, each triangle's colour interpolated along its spans; false
   /// (nothing drawn) when the surface's format does not allow it.
   bool paint_shaded(const DrawList::Impl& m, const DrawList::Item& it);
+  /// Software target with a surface: a flat item's spans filled (or blended) straight into it.
+  void paint_flat(const DrawList::Impl& m, const DrawList::Item& it);
+  /// Before writing into the target: what SDL has queued lands first, and the surface is
+  /// locked if it must be; false when it cannot be written now.
+  bool begin_direct();
+  void end_direct();
   void add_triangles(const DrawList::Impl& m, uint32_t outline);
   void add_quads(const Vec2* q, size_t count, SDL_Color c);
   void flush_geometry();
@@ -121,6 +129,7 @@ class FramePainter {
   SlabFiller slabs_;
   SpanFiller span_filler_;
   SDL_Surface* target_ = nullptr;
+  RowFiller rows_;  // bound to target_ when its format allows writing it directly
   std::vector<SDL_Rect> shade_rects_;
   std::vector<Vec2> quads_;
   // Prepared pieces of the current camera list, per outline: drawn whole, or what is left of

@@ -348,6 +348,60 @@ TEST_P(RenderPixels, ScreenListsDrawOverCamerasBySortingOrder) {
   EXPECT_TRUE(near_rgb(centre(), {0, 255, 0}));
 }
 
+// Translucent flat shapes that the painter blends into the off-screen surface itself come
+// out exactly as SDL's software renderer blends a rectangle of the same colour: bands of
+// 72 alphas (0 to 255) over columns holding every value of each channel, the bands' ends
+// off the four-pixel grid.
+TEST_F(RenderTest, TranslucentFlatShapesBlendExactlyAsSdlBlendsThem) {
+  auto byte_color = [](int r, int g, int b, int a) {
+    return Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
+  };
+  auto band = [](int k) {
+    return SDL_Color{Uint8(k * 53 % 256), Uint8(255 - k * 3), Uint8(k * 7 % 256),
+                     Uint8(k * 255 / 71)};
+  };
+  bool bands = false;
+  auto* ui = eng::GameObject::create("ui");
+  ui->add_component<Overlay>(0, [&](eng::DrawList& l) {
+    for (int i = 0; i < 256; ++i) {
+      const float x0 = 5.0f * i, x1 = x0 + 5;
+      l.quad({x0, 0}, {x1, 0}, {x1, 720}, {x0, 720}, byte_color(i, 255 - i, i * 7 % 256, 255));
+    }
+    for (int k = 0; bands && k < 72; ++k) {
+      const SDL_Color c = band(k);
+      const float y0 = 10.0f * k, y1 = y0 + 10;
+      l.quad({3, y0}, {1277, y0}, {1277, y1}, {3, y1}, byte_color(c.r, c.g, c.b, c.a));
+    }
+  });
+  SDL_Surface* s = draw();
+  ASSERT_NE(s, nullptr);
+  SDL_Surface* expected = SDL_DuplicateSurface(s);
+  bands = true;
+  s = draw();
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+  ASSERT_NE(sdl, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  for (int k = 0; k < 72; ++k) {
+    const SDL_Color c = band(k);
+    const SDL_Rect r{3, 10 * k, 1274, 10};
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl, &r);
+  }
+  SDL_RenderFlush(sdl);
+  int differ = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      const Rgb a = pixel(s, x, y), b = pixel(expected, x, y);
+      if (a.r != b.r || a.g != b.g || a.b != b.b) {
+        if (differ++ == 0)
+          ADD_FAILURE() << "at " << x << "," << y << ": " << str(a) << " against SDL's " << str(b);
+      }
+    }
+  EXPECT_EQ(differ, 0);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(expected);
+}
+
 // A camera's text (names above riders) is painted with its camera's pass, under every screen
 // item: a screen square over world text hides it whole, the text shows beside the square.
 TEST_P(RenderPixels, WorldTextStaysUnderTheScreenList) {

@@ -1,0 +1,93 @@
+#include "render_row_filler.h"
+
+#include <algorithm>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace eng {
+
+namespace {
+
+// x / 255 for both 16-bit halves of a word at once (each half at most 255 * 255): exact, as
+// (x + 1 + (x >> 8)) >> 8 is for every such x.
+Uint32 div255_pair(Uint32 x) {
+  return ((x + 0x00010001u + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+}  // namespace
+
+bool RowFiller::bind(SDL_Surface* surface) {
+  pixels_ = nullptr;
+  if (!surface || !surface->pixels) return false;
+  const SDL_PixelFormat* f = surface->format;
+  if (f->BytesPerPixel != 4 || f->Rmask != 0x00ff0000u || f->Gmask != 0x0000ff00u ||
+      f->Bmask != 0x000000ffu || (f->Amask != 0 && f->Amask != 0xff000000u))
+    return false;
+  pixels_ = static_cast<Uint8*>(surface->pixels);
+  pitch_ = surface->pitch;
+  amask_ = f->Amask;
+  return true;
+}
+
+void RowFiller::fill(const SDL_Rect* rects, size_t count, SDL_Color c, bool blend) const {
+  if (!blend && c.a == 255) {
+    const Uint32 px = pixel(c.r, c.g, c.b);
+    for (size_t i = 0; i < count; ++i) {
+      const SDL_Rect& r = rects[i];
+      for (int y = r.y; y < r.y + r.h; ++y) copy_span(row(y) + r.x, r.w, px);
+    }
+    return;
+  }
+  // The source premultiplied (alpha itself is added whole, where there is one).
+  const Uint32 a = c.a;
+  const Uint32 src = ((Uint32{c.r} * a / 255) << 16) | ((Uint32{c.g} * a / 255) << 8) |
+                     (Uint32{c.b} * a / 255) | (amask_ ? a << 24 : 0);
+  for (size_t i = 0; i < count; ++i) {
+    const SDL_Rect& r = rects[i];
+    for (int y = r.y; y < r.y + r.h; ++y) blend_span(row(y) + r.x, r.w, src, 255 - a);
+  }
+}
+
+void RowFiller::copy_span(Uint32* p, int n, Uint32 px) {
+  int x = 0;
+#ifdef __SSE2__
+  const __m128i v = _mm_set1_epi32(static_cast<int>(px));
+  for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), v);
+#endif
+  for (; x < n; ++x) p[x] = px;
+}
+
+void RowFiller::blend_span(Uint32* p, int n, Uint32 src, Uint32 keep) const {
+  // Surfaces without alpha get 0 there, as SDL writes them.
+  const Uint32 mask = amask_ ? 0xffffffffu : 0x00ffffffu;
+  int x = 0;
+#ifdef __SSE2__
+  // Four pixels at a time, a channel in each 16-bit lane: d * keep / 255 by the same exact
+  // division, then the source added.
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const __m128i k = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i s = _mm_set1_epi32(static_cast<int>(src));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(mask));
+  auto scale = [&](__m128i v) {
+    v = _mm_mullo_epi16(v, k);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; x + 4 <= n; x += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+    const __m128i kept =
+        _mm_packus_epi16(scale(_mm_unpacklo_epi8(d, zero)), scale(_mm_unpackhi_epi8(d, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), _mm_and_si128(_mm_add_epi8(kept, s), m));
+  }
+#endif
+  for (; x < n; ++x) {
+    const Uint32 d = p[x];
+    p[x] = ((div255_pair((d & 0x00ff00ffu) * keep) |
+             (div255_pair(((d >> 8) & 0x00ff00ffu) * keep) << 8)) +
+            src) &
+           mask;
+  }
+}
+
+}  // namespace eng
