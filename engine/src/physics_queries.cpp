@@ -54,6 +54,31 @@ class ClosestRay : public b2RayCastCallback {
   bool triggers_;
 };
 
+// Walks the broad phase along a ray as the world's own ray cast does, leaf by leaf in the same
+// order, but leaves fixtures the ray would look past before their shape is tested: the same
+// answer without the shape tests of what does not count (mostly the bikes' own parts).
+class FilteredRay {
+ public:
+  FilteredRay(const b2BroadPhase& bp, ClosestRay& closest, uint32_t mask, bool triggers)
+      : bp_(bp), closest_(closest), mask_(mask), triggers_(triggers) {}
+  float RayCastCallback(const b2RayCastInput& input, int32 id) {
+    const auto* proxy = static_cast<const b2FixtureProxy*>(bp_.GetUserData(id));
+    b2Fixture* f = proxy->fixture;
+    if (!accepts(f, mask_, triggers_)) return -1;  // as the closest-hit test would answer
+    b2RayCastOutput out;
+    if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+    const float fraction = out.fraction;
+    const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+    return closest_.ReportFixture(f, point, out.normal, fraction);
+  }
+
+ private:
+  const b2BroadPhase& bp_;
+  ClosestRay& closest_;
+  uint32_t mask_;
+  bool triggers_;
+};
+
 // The colliders overlapping one circle, fixture by fixture in the broad phase's order.
 class CircleOverlap : public b2QueryCallback {
  public:
@@ -153,7 +178,13 @@ RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, uin
   ClosestRay cb(layer_mask, hit_triggers);
   const Vec2 start = origin - dir * kRayLeadIn;
   if (recorded) recorded->push_back({true, start, origin + dir * length, 0, current_asker()});
-  w->b2_world().RayCast(&cb, to_b2(start), to_b2(origin + dir * length));
+  b2RayCastInput input;
+  input.p1 = to_b2(start);
+  input.p2 = to_b2(origin + dir * length);
+  input.maxFraction = 1;
+  const b2BroadPhase& bp = w->b2_world().GetContactManager().m_broadPhase;
+  FilteredRay walk(bp, cb, layer_mask, hit_triggers);
+  bp.RayCast(&walk, input);
   if (!cb.hit) return out;
   out.collider = collider_of(cb.hit);
   out.rigidbody = out.collider->attached_rigidbody();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <engine/object.h>
@@ -319,6 +320,73 @@ TEST_F(PhysicsTest, RaycastReturnsTheFirstHit) {
   EXPECT_EQ(eng::Physics2D::overlap_circle({10, 0.9f}, 0.5f)->name(), "far");
   EXPECT_EQ(eng::Physics2D::overlap_circle({10, 2}, 0.5f), nullptr);
   EXPECT_EQ(eng::Physics2D::overlap_circle_all({3.5f, 0}, 1.2f, eng::kAllLayers, true).size(), 2u);
+}
+
+// A ray asks the broad phase itself and leaves what does not count before testing its shape;
+// it answers exactly what Box2D's own world ray cast with a closest-hit callback answers (same
+// collider, point, normal, to the bit), over a fan of rays through terrain edges, moving
+// bodies on a masked layer, boxes, a trigger and a disabled body.
+TEST_F(PhysicsTest, RaysAnswerWhatTheWorldsOwnRayCastAnswers) {
+  std::vector<Vec2> hills;
+  for (int i = -40; i <= 40; ++i)
+    hills.push_back({static_cast<float>(i) * 0.5f, 0.8f * std::sin(0.7f * static_cast<float>(i))});
+  eng::GameObject::create("hills")->add_component<eng::ChainCollider2D>().set_points(hills);
+  for (int i = 0; i < 6; ++i) ball("wheel", {-8.0f + 3 * i, 2.0f + 0.3f * i}, 0.42f)->layer = 8;
+  box("crate", {2, 2}, {1, 1});
+  box("post", {-3, 2.5f}, {0.3f, 2}, false);
+  col(box("gate", {5, 2}, {0.5f, 3}, false)).set_is_trigger(true);
+  box("parked", {-6, 3}, {1, 1})->get_component<eng::Rigidbody2D>()->set_simulated(false);
+  steps(30);  // the bodies fall and roll: their boxes in the broad phase moved
+
+  struct Closest : b2RayCastCallback {
+    uint32_t mask;
+    bool triggers;
+    b2Fixture* hit = nullptr;
+    b2Vec2 point, normal;
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+      const auto* c = reinterpret_cast<const eng::Collider2D*>(f->GetUserData().pointer);
+      if (!c || !c->game_object() || (f->IsSensor() && !triggers) ||
+          !(mask & (1u << (c->game_object()->layer & 31))))
+        return -1;
+      hit = f;
+      point = p;
+      normal = n;
+      return fraction;
+    }
+  };
+  const uint32_t all_but_8 = ~(1u << 8);
+  b2World& world = eng::PhysicsWorld::get()->b2_world();
+  int hits = 0, rays = 0;
+  for (int ox = -22; ox <= 22; ox += 2)
+    for (float oy : {-0.5f, 0.5f, 2.5f, 6.0f})
+      for (int a = 0; a < 16; ++a)
+        for (float length : {0.45f, 3.0f, 40.0f})
+          for (const auto& [mask, triggers] :
+               {std::pair{eng::kAllLayers, false}, std::pair{all_but_8, false},
+                std::pair{eng::kAllLayers, true}}) {
+            const Vec2 origin{static_cast<float>(ox) + 0.13f, oy};
+            const float turn = static_cast<float>(a) * eng::kPi / 8 + 0.05f;
+            const Vec2 dir{std::cos(turn), std::sin(turn)};
+            const eng::RaycastHit2D got =
+                eng::Physics2D::raycast(origin, dir, length, mask, triggers);
+            Closest want;
+            want.mask = mask;
+            want.triggers = triggers;
+            const Vec2 d = dir.normalized();
+            const Vec2 from = origin - d * 0.04f, to = origin + d * length;
+            world.RayCast(&want, b2Vec2(from.x, from.y), b2Vec2(to.x, to.y));
+            ++rays;
+            ASSERT_EQ(static_cast<bool>(got), want.hit != nullptr) << "ray " << rays;
+            if (!want.hit) continue;
+            ++hits;
+            EXPECT_EQ(got.collider,
+                      reinterpret_cast<eng::Collider2D*>(want.hit->GetUserData().pointer));
+            EXPECT_EQ(got.point.x, want.point.x);
+            EXPECT_EQ(got.point.y, want.point.y);
+            EXPECT_EQ(got.normal.x, want.normal.x);
+            EXPECT_EQ(got.normal.y, want.normal.y);
+          }
+  EXPECT_GT(hits, rays / 4) << "the fan reaches the terrain and the bodies";
 }
 
 // Circles asked together find, circle by circle, what each finds alone and in the same order:
