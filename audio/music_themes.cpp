@@ -326,30 +326,38 @@ ClipPtr race_ambience() {
   // Made when first heard: the crossfade folds the seam back, so the loop is kLen - kSeam long.
   const size_t frames = samples_for(kLen) - samples_for(kSeam);
   auto render = [] {
+    std::lock_guard lock(studio::long_clip_turn());
     // Wind: low rumble swaying every 8 s, a thin whistle gusting every 6 s, each side its own.
+    // Each layer is added into the one before as soon as it is made: 25 s of floats is 4.4 MB.
     auto wind = [&](uint32_t seed) {
       Buffer rumble = tremolo(low_pass(noise(kLen, seed), 420.0f, 2), 1.0f / 8.0f, 0.55f);
-      Buffer whistle = tremolo(band_pass(noise(kLen, seed + 10), 950.0f, 3.0f), 1.0f / 6.0f, 0.85f);
-      return mix(std::move(rumble), whistle, 0.35f);
+      return mix(std::move(rumble),
+                 tremolo(band_pass(noise(kLen, seed + 10), 950.0f, 3.0f), 1.0f / 6.0f, 0.85f),
+                 0.35f);
     };
     // A crowd far off: voice-band noise with a restless murmur.
     auto crowd = [&](uint32_t seed) {
-      Buffer voices = layer({band_pass(noise(kLen, seed), 520.0f, 1.4f),
-                             gain(band_pass(noise(kLen, seed + 1), 1150.0f, 1.8f), 0.6f)});
+      Buffer voices = mix(band_pass(noise(kLen, seed), 520.0f, 1.4f),
+                          gain(band_pass(noise(kLen, seed + 1), 1150.0f, 1.8f), 0.6f));
       return tremolo(tremolo(std::move(voices), 3.25f, 0.35f), 0.25f, 0.4f);
     };
     // One bed for both sides; the right side hears it 0.37 s on (the loop turned round), which
     // is as different as a second bed to the ear and costs nothing.
-    Buffer bed = loop_crossfade(mix(wind(11), crowd(31), 0.45f), kSeam);
-    Buffer right(bed.size());
-    const size_t turn = samples_for(0.37f);
-    for (size_t i = 0; i < bed.size(); ++i) right[i] = bed[(i + turn) % bed.size()];
-    Stereo s{std::move(bed), std::move(right)};
-    std::vector<float> out =
-        make_clip("race ambience", studio::normalized(std::move(s), 0.15f))->samples();
-    return out;
+    Buffer bed = wind(11);
+    bed = loop_crossfade(mix(std::move(bed), crowd(31), 0.45f), kSeam);
+    // Brought to its level and made straight into 16 bits, the right side read from the bed.
+    const float p = peak(bed);
+    const float g = p > 0 ? 0.15f * (1.0f - 1e-6f) / p : 1.0f;
+    const size_t n = bed.size(), turn = samples_for(0.37f);
+    std::vector<int16_t> pcm(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+      pcm[2 * i] = eng::AudioClip::to_pcm(bed[i] * g);
+      pcm[2 * i + 1] = eng::AudioClip::to_pcm(bed[(i + turn) % n] * g);
+    }
+    return pcm;
   };
-  return std::make_shared<eng::AudioClip>("race ambience", 2, frames, std::move(render));
+  return std::make_shared<eng::AudioClip>("race ambience", 2, frames,
+                                          eng::AudioClip::RenderPcm(std::move(render)));
 }
 
 }  // namespace audio::makers

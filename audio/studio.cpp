@@ -202,6 +202,11 @@ Buffer bursts(const std::vector<float>& times, float length, float center_hz, fl
   return eng::synth::fit(std::move(out), seconds);
 }
 
+std::mutex& long_clip_turn() {
+  static std::mutex turn;
+  return turn;
+}
+
 std::shared_ptr<eng::AudioClip> song_clip(std::string name, const eng::synth::Song& song,
                                           const Room& room, float level) {
   // The whole song in the room at its level: g and the mix, interleaved as g × sample.
@@ -226,11 +231,10 @@ std::shared_ptr<eng::AudioClip> song_clip(std::string name, const eng::synth::So
     return std::make_shared<eng::AudioClip>(std::move(name), 2, interleaved);
   }
   // A loop is exactly as long as its steps, so it can wait until something reads it. It is
-  // made straight into 16 bits, and one song at a time: a song in the making holds its mix
-  // as floats (megabytes), and two workers making two songs at once would hold both.
+  // made straight into 16 bits, and in its turn: a song in the making holds its mix as
+  // floats (megabytes).
   auto render = [mix] {
-    static std::mutex one_song_at_a_time;
-    std::lock_guard lock(one_song_at_a_time);
+    std::lock_guard lock(long_clip_turn());
     float g = 1;
     const Stereo mixed = mix(g);
     const size_t n = mixed.left.size();

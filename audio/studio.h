@@ -5,6 +5,7 @@
 #include <engine/synth.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,10 @@ Buffer glide(eng::synth::Wave wave, const PitchPath& path, float seconds, float 
 /// around `center_hz`. For ticks, clatter and crackle.
 Buffer bursts(const std::vector<float>& times, float length, float center_hz, float q,
               uint32_t seed, float seconds);
+
+/// Clips long enough to hold megabytes of floats while they are made (songs, the race's
+/// background loop) take turns with this lock: two workers making two at once would hold both.
+std::mutex& long_clip_turn();
 
 /// A looping song as a finished clip: rendered, put in `room`, its peak brought to `level`.
 /// The rendering waits until the clip's samples are first read.

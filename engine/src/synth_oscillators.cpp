@@ -122,15 +122,17 @@ float whole_cycles(float hz, float seconds) {
   return cycles / hz;
 }
 
-Buffer osc(const Osc& o, float seconds) {
-  const size_t n = samples_for(seconds);
-  Buffer b(n);
+namespace {
+
+// The oscillator's `n` samples, each handed to put(i, sample) in order.
+template <class Put>
+void run_osc(const Osc& o, size_t n, Put put) {
   if (o.wave == Wave::noise) {
     uint32_t s = o.seed ? o.seed : 1;
     for (int k = 0; k < 4; ++k) xorshift(s);  // small seeds start far apart too
     for (size_t i = 0; i < n; ++i)
-      b[i] = o.amp * (static_cast<float>(xorshift(s) >> 8) * (2.0f / 16777215.0f) - 1.0f);
-    return b;
+      put(i, o.amp * (static_cast<float>(xorshift(s) >> 8) * (2.0f / 16777215.0f) - 1.0f));
+    return;
   }
   const auto& table = sine_table();
   const double start_hz = std::max(0.0f, o.hz);
@@ -166,7 +168,7 @@ Buffer osc(const Osc& o, float seconds) {
       vib_factor += vib_delta;
     }
     const float dt = std::clamp(f / rate, 0.0f, 0.5f);
-    b[i] = o.amp * wave_sample(table, o.wave, phase, std::max(dt, 1e-6f), duty);
+    put(i, o.amp * wave_sample(table, o.wave, phase, std::max(dt, 1e-6f), duty));
     phase += dt;
     if (phase >= 1.0f) phase -= 1.0f;
     if (i < sweep_n) {
@@ -174,7 +176,18 @@ Buffer osc(const Osc& o, float seconds) {
       if (i + 1 == sweep_n) hz = o.hz_end;
     }
   }
+}
+
+}  // namespace
+
+Buffer osc(const Osc& o, float seconds) {
+  Buffer b(samples_for(seconds));
+  run_osc(o, b.size(), [&b](size_t i, float v) { b[i] = v; });
   return b;
+}
+
+void add_osc(Buffer& b, const Osc& o, float g) {
+  run_osc(o, b.size(), [&b, g](size_t i, float v) { b[i] += g * v; });
 }
 
 Buffer tone(Wave w, float hz, float seconds, float amp) {

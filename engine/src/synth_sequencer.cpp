@@ -147,7 +147,7 @@ void add_growing(Buffer& dst, const Buffer& src, size_t at, float g) {
 }
 
 // Echo on a loop: repeats that run past the end come back in at the start.
-// `e` is scratch space, reused between tracks.
+// `e` is scratch space, reused between tracks: a delay's worth of echo, not the loop's.
 void echo_wrapped(Buffer& b, Buffer& e, float delay_seconds, float feedback, float wet) {
   const size_t n = b.size();
   const size_t d = samples_for(delay_seconds);
@@ -157,16 +157,34 @@ void echo_wrapped(Buffer& b, Buffer& e, float delay_seconds, float feedback, flo
   if (feedback > 0)
     repeats = std::clamp(static_cast<int>(std::ceil(std::log(0.001f) / std::log(feedback))), 1, 20);
   const size_t end = n + d * static_cast<size_t>(repeats);
-  e.assign(n, 0.0f);
-  // e at time t = x(t - d) + feedback × e(t - d), on a timeline long enough for the tail of
-  // the previous lap to come round.
-  size_t i = d % n, j = 0;  // i = t mod n, j = (t - d) mod n
-  for (size_t t = d; t < end; ++t) {
-    e[i] = b[j] + feedback * e[j];
-    if (++i == n) i = 0;
-    if (++j == n) j = 0;
+  // The echo at time t is x(t - d) + feedback × echo(t - d), on a timeline long enough for
+  // the tail of the previous lap to come round; its last lap, [end - n, end), is what is
+  // added onto the loop. Only the last d echoes are held (e[t mod d]), and each one of the
+  // last lap is added at t + d, once the sample under it has been read for the last time
+  // (those of the final d samples at the end).
+  if (d >= n) {  // a delay longer than the loop: the plain way, a whole lap of echoes
+    e.assign(n, 0.0f);
+    size_t i = d % n, j = 0;  // i = t mod n, j = (t - d) mod n
+    for (size_t t = d; t < end; ++t) {
+      e[i] = b[j] + feedback * e[j];
+      if (++i == n) i = 0;
+      if (++j == n) j = 0;
+    }
+    add_scaled(b.data(), e.data(), n, wet);
+    return;
   }
-  add_scaled(b.data(), e.data(), n, wet);
+  e.assign(d, 0.0f);
+  const size_t last_lap = end - n;
+  size_t j = 0, slot = 0;  // j = (t - d) mod n, slot = t mod d
+  for (size_t t = d; t < end; ++t) {
+    const float before = e[slot];  // the echo at t - d (0 before the first)
+    e[slot] = b[j] + feedback * before;
+    if (t - d >= last_lap) b[j] += wet * before;
+    if (++j == n) j = 0;
+    if (++slot == d) slot = 0;
+  }
+  // The echoes of the final d samples, t in [end - d, end), at t mod n.
+  for (size_t t = end - d; t < end; ++t) b[t % n] += wet * e[t % d];
 }
 
 // The instrument's filters and drive on a finished sound.
@@ -236,6 +254,12 @@ void render_track(const Song& s, const Track& t, const std::vector<Step>& seq, i
 
 }  // namespace
 
+Buffer echo_loop(Buffer loop, float delay_seconds, float feedback, float wet) {
+  Buffer scratch;
+  echo_wrapped(loop, scratch, delay_seconds, feedback, wet);
+  return loop;
+}
+
 double step_seconds(const Song& s) {
   const double bpm = s.bpm > 0 ? s.bpm : 120.0;
   const int per_beat = s.steps_per_beat > 0 ? s.steps_per_beat : 4;
@@ -265,6 +289,7 @@ Buffer note(const Instrument& ins, float hz, float hold, float velocity) {
     o.hz_end = hz;
     o.sweep_seconds = ins.slide_seconds;
   }
+  // The other oscillators are added straight into the first: a held note may be seconds long.
   Buffer b = osc(o, len);
   if (ins.detune_cents > 0) {
     Osc o2 = o;
@@ -272,14 +297,15 @@ Buffer note(const Instrument& ins, float hz, float hold, float velocity) {
     o2.hz *= up;
     o2.hz_end *= up;
     o2.phase = 0.25f;
-    b = mix(gain(std::move(b), 0.6f), osc(o2, len), 0.6f);
+    b = gain(std::move(b), 0.6f);
+    add_osc(b, o2, 0.6f);
   }
   if (ins.sub > 0) {
     Osc sub = o;
     sub.wave = Wave::sine;
     sub.hz *= 0.5f;
     sub.hz_end *= 0.5f;
-    b = mix(std::move(b), osc(sub, len), std::clamp(ins.sub, 0.0f, 1.0f));
+    add_osc(b, sub, std::clamp(ins.sub, 0.0f, 1.0f));
   }
   b = colour(envelope(std::move(b), ins.env, hold), ins);
   return gain(std::move(b), ins.volume * velocity);

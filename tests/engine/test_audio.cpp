@@ -5,6 +5,7 @@
 #include <engine/synth.h>
 #include <engine/time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -397,6 +398,40 @@ TEST(SynthSequencer, LoopIsAsLongAsItsStepsAndWrapsItsTails) {
   EXPECT_GT(rms(looped->samples().data(), 2 * 4410), 0.05f) << "the tail came round";
   EXPECT_NEAR(sting->length(), 1.0 + 0.5, 0.01);
   EXPECT_LT(rms(sting->samples().data(), 2 * 4410), 1e-6f);
+}
+
+// The echo on a loop holds only a delay's worth of repeats, yet gives exactly what a whole lap
+// of them gives (written out plainly here): every repeat that runs past the end lands at the
+// start, for delays short and long against the loop, with feedback or none.
+TEST(SynthSequencer, LoopEchoIsTheWholeLapOfRepeats) {
+  using namespace synth;
+  auto plain = [](Buffer b, float delay_seconds, float feedback, float wet) {
+    const size_t n = b.size(), d = samples_for(delay_seconds);
+    feedback = std::clamp(feedback, 0.0f, 0.95f);
+    int repeats = 1;
+    if (feedback > 0)
+      repeats =
+          std::clamp(static_cast<int>(std::ceil(std::log(0.001f) / std::log(feedback))), 1, 20);
+    Buffer e(n, 0.0f);
+    for (size_t t = d; t < n + d * static_cast<size_t>(repeats); ++t)
+      e[t % n] = b[(t - d) % n] + feedback * e[(t - d) % n];
+    for (size_t i = 0; i < n; ++i) b[i] += wet * e[i];
+    return b;
+  };
+  struct Case {
+    float loop_seconds, delay, feedback, wet;
+  };
+  for (const Case& c : {Case{2.0f, 0.375f, 0.45f, 0.3f}, Case{1.0f, 0.47f, 0.0f, 0.2f},
+                        Case{0.5f, 0.11f, 0.9f, 0.5f}, Case{0.3f, 0.45f, 0.6f, 0.4f},
+                        Case{0.2f, 0.2f, 0.5f, 0.3f}}) {
+    Buffer loop = mix(tone(Wave::saw, 220, c.loop_seconds, 0.5f),
+                      noise(c.loop_seconds, 7, 0.2f));  // a sound in every sample
+    const Buffer want = plain(loop, c.delay, c.feedback, c.wet);
+    const Buffer got = echo_loop(loop, c.delay, c.feedback, c.wet);
+    ASSERT_EQ(got.size(), loop.size());
+    EXPECT_EQ(got, want) << "loop " << c.loop_seconds << " s, delay " << c.delay << " s";
+    EXPECT_NE(got, loop) << "the echo is heard";
+  }
 }
 
 // A kept clip: the first making writes it to the cache folder, a second clip with the same key

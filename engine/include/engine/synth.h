@@ -117,6 +117,9 @@ struct Osc {
 
 /// `seconds` of the oscillator.
 Buffer osc(const Osc& o, float seconds);
+/// The oscillator × `g` added onto `b` over its length: mix(b, osc(o, seconds_of(b)), g)
+/// sample for sample, without a second buffer (a long note).
+void add_osc(Buffer& b, const Osc& o, float g);
 /// A steady tone.
 Buffer tone(Wave w, float hz, float seconds, float amp = 1.0f);
 /// A tone gliding from `from_hz` to `to_hz` over its whole length (evenly in pitch).
@@ -184,6 +187,9 @@ Buffer crush(Buffer b, int bits);
 /// Repeats of the sound `delay_seconds` apart, each `feedback` (0..0.95) times the last,
 /// added at `wet` (0..1). The buffer grows by the echo tail.
 Buffer echo(Buffer b, float delay_seconds, float feedback, float wet);
+/// The echo on a loop: repeats that run past its end come in again at its start, as on the
+/// lap before, and it keeps its length (the sequencer's echo on a looping song's track).
+Buffer echo_loop(Buffer loop, float delay_seconds, float feedback, float wet);
 /// Backwards.
 Buffer reverse(Buffer b);
 /// Plays faster (`factor` > 1: higher and shorter) or slower, like a tape; linear resampling.
