@@ -65,8 +65,17 @@ size_t strength(BikeController::Difficulty d) {
 }
 
 bool probe(eng::Vec2 from, eng::Vec2 dir, float length) {
-  return static_cast<bool>(
-      eng::Physics2D::raycast(from, dir, length, BikeController::probe_layers()));
+  return eng::Physics2D::ray_hits(from, dir, length, BikeController::probe_layers());
+}
+
+// Whether a probe of `length` along the same ray as `longer` (a longer one) would hit: read
+// from where the longer one hit, unless that lies too close to the shorter one's end to tell
+// (then the shorter probe is cast after all).
+bool probe_within(eng::Vec2 from, eng::Vec2 dir, float length, const eng::RaycastHit2D& longer) {
+  constexpr float kUnsure = 0.01f;  // units around the end, far above the rays' rounding
+  if (!longer || longer.distance > length + kUnsure) return false;
+  if (longer.distance < length - kUnsure) return true;
+  return probe(from, dir, length);
 }
 }  // namespace
 
@@ -112,7 +121,9 @@ void BikeController::ai_step() {
   const eng::Vec2 from = pivot.position().xy();
   const eng::Vec2 down = -pivot.up();
   const bool forward_hit = probe(from, pivot.right(), kProbeLength);
-  const bool down_hit = probe(from, down, kProbeLength);
+  const eng::RaycastHit2D below =
+      eng::Physics2D::raycast(from, down, kProbeLength, BikeController::probe_layers());
+  const bool down_hit = static_cast<bool>(below);
   const bool slant_hit = probe(from, transform().up().rotated(kSlantTurn), kProbeLength);
   const AirTorque& torque = kAirTorques[strength(difficulty)];
   if (forward_hit && down_hit && slant_hit)
@@ -124,8 +135,11 @@ void BikeController::ai_step() {
   else  // nothing within reach below: turn toward level by the step time's fraction
     body_->set_rotation(r0 + eng::delta_angle(r0, 0) * dt);
 
-  // 6. One random stunt per phase more than 10 units above the ground.
-  if (probe(from, down, kStuntProbeLength)) {
+  // 6. One random stunt per phase more than 10 units above the ground: read from the down
+  // probe, or with nothing below (the chassis was just turned) asked again as before, which
+  // also catches the physics world up with that turn at the same moment.
+  if (down_hit ? probe_within(from, down, kStuntProbeLength, below)
+               : probe(from, down, kStuntProbeLength)) {
     aiStunts = false;
   } else if (!aiStunts) {
     PerFormAiStunts();

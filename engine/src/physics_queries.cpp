@@ -43,9 +43,10 @@ class ClosestRay : public b2RayCastCallback {
     point_ = point;
     normal_ = normal;
     fraction_ = fraction;
-    return fraction;  // only nearer hits from now on
+    return first_only ? 0.0f : fraction;  // stop, or only nearer hits from now on
   }
   b2Fixture* hit = nullptr;
+  bool first_only = false;
   b2Vec2 point_, normal_;
   float fraction_ = 0;
 
@@ -165,27 +166,42 @@ void Physics2D::set_gravity(Vec2 g) {
   if (PhysicsWorld* w = PhysicsWorld::get()) w->set_gravity(g);
 }
 
-RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layer_mask,
-                                bool hit_triggers) {
-  RaycastHit2D out;
+namespace {
+
+// The nearest hit along the ray (or, with `first_only`, the first one the broad phase meets:
+// enough to know whether anything is there). `length` gets the cut length of the ray.
+bool cast_ray(Vec2 origin, Vec2 direction, float distance, uint32_t layer_mask, bool hit_triggers,
+              bool first_only, ClosestRay& cb, float& length) {
   PhysicsWorld* w = PhysicsWorld::get();
   const Vec2 dir = direction.normalized();
   if (!w || dir == Vec2{} || !(distance > 0) || !std::isfinite(origin.x) ||
       !std::isfinite(origin.y))
-    return out;
-  const float length = std::min(distance, kLongestRay);
+    return false;
+  length = std::min(distance, kLongestRay);
   w->sync(true);
-  ClosestRay cb(layer_mask, hit_triggers);
   const Vec2 start = origin - dir * kRayLeadIn;
-  if (recorded) recorded->push_back({true, start, origin + dir * length, 0, current_asker()});
+  if (recorded)
+    recorded->push_back({true, start, origin + dir * length, 0, Physics2D::current_asker()});
   b2RayCastInput input;
   input.p1 = to_b2(start);
   input.p2 = to_b2(origin + dir * length);
   input.maxFraction = 1;
   const b2BroadPhase& bp = w->b2_world().GetContactManager().m_broadPhase;
+  cb.first_only = first_only;
   FilteredRay walk(bp, cb, layer_mask, hit_triggers);
   bp.RayCast(&walk, input);
-  if (!cb.hit) return out;
+  return cb.hit != nullptr;
+}
+
+}  // namespace
+
+RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layer_mask,
+                                bool hit_triggers) {
+  RaycastHit2D out;
+  ClosestRay cb(layer_mask, hit_triggers);
+  float length = 0;
+  if (!cast_ray(origin, direction, distance, layer_mask, hit_triggers, false, cb, length))
+    return out;
   out.collider = collider_of(cb.hit);
   out.rigidbody = out.collider->attached_rigidbody();
   out.point = from_b2(cb.point_);
@@ -193,6 +209,13 @@ RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, uin
   out.distance = std::max(0.0f, cb.fraction_ * (length + kRayLeadIn) - kRayLeadIn);
   out.fraction = std::isfinite(distance) ? out.distance / distance : 0.0f;
   return out;
+}
+
+bool Physics2D::ray_hits(Vec2 origin, Vec2 direction, float distance, uint32_t layer_mask,
+                         bool hit_triggers) {
+  ClosestRay cb(layer_mask, hit_triggers);
+  float length = 0;
+  return cast_ray(origin, direction, distance, layer_mask, hit_triggers, true, cb, length);
 }
 
 void Physics2D::record_queries(std::vector<Query>* log) { recorded = log; }

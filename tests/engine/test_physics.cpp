@@ -324,8 +324,8 @@ TEST_F(PhysicsTest, RaycastReturnsTheFirstHit) {
 
 // A ray asks the broad phase itself and leaves what does not count before testing its shape;
 // it answers exactly what Box2D's own world ray cast with a closest-hit callback answers (same
-// collider, point, normal, to the bit), over a fan of rays through terrain edges, moving
-// bodies on a masked layer, boxes, a trigger and a disabled body.
+// collider, point, normal, to the bit), and ray_hits whether it hits, over a fan of rays
+// through terrain edges, moving bodies on a masked layer, boxes, a trigger and a disabled body.
 TEST_F(PhysicsTest, RaysAnswerWhatTheWorldsOwnRayCastAnswers) {
   std::vector<Vec2> hills;
   for (int i = -40; i <= 40; ++i)
@@ -377,6 +377,9 @@ TEST_F(PhysicsTest, RaysAnswerWhatTheWorldsOwnRayCastAnswers) {
             world.RayCast(&want, b2Vec2(from.x, from.y), b2Vec2(to.x, to.y));
             ++rays;
             ASSERT_EQ(static_cast<bool>(got), want.hit != nullptr) << "ray " << rays;
+            EXPECT_EQ(eng::Physics2D::ray_hits(origin, dir, length, mask, triggers),
+                      want.hit != nullptr)
+                << "ray " << rays << ": the first hit found tells whether there is one";
             if (!want.hit) continue;
             ++hits;
             EXPECT_EQ(got.collider,

@@ -28,6 +28,10 @@ class Physics2D {
   /// ground it has sunk into by a hair). Terrain chains are hit from above only.
   static RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = kInfiniteDistance,
                               uint32_t layer_mask = kAllLayers, bool hit_triggers = false);
+  /// Whether raycast with the same arguments would hit anything: stops at the first collider
+  /// that counts instead of looking on for the nearest.
+  static bool ray_hits(Vec2 origin, Vec2 direction, float distance = kInfiniteDistance,
+                       uint32_t layer_mask = kAllLayers, bool hit_triggers = false);
   /// One collider overlapping the circle (nullptr: none).
   static Collider2D* overlap_circle(Vec2 center, float radius, uint32_t layer_mask = kAllLayers,
                                     bool hit_triggers = false);
