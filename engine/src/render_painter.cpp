@@ -440,7 +440,7 @@ bool FramePainter::paint_shaded(const DrawList::Impl& m, const DrawList::Item& i
       span_filler_.fill(corners, clip_, shade_rects_);
       for (const SDL_Rect& r : shade_rects_) {
         if (counting_) filled_ += static_cast<double>(r.w) * r.h;
-        for (int y = r.y; y < r.y + r.h; ++y) std::fill(row_of(y) + r.x, row_of(y) + r.x + r.w, px);
+        for (int y = r.y; y < r.y + r.h; ++y) RowFiller::copy_span(row_of(y) + r.x, r.w, px);
       }
       continue;
     }
@@ -490,8 +490,8 @@ bool FramePainter::paint_shaded(const DrawList::Impl& m, const DrawList::Item& i
         // at its middle): the common case, a top-to-bottom shade.
         if (slope * static_cast<float>(w) < 0.5f) {
           const float mid = 0.5f * static_cast<float>(w - 1);
-          std::fill(line, line + w,
-                    pixel(v[0] + ddx[0] * mid, v[1] + ddx[1] * mid, v[2] + ddx[2] * mid));
+          RowFiller::copy_span(
+              line, w, pixel(v[0] + ddx[0] * mid, v[1] + ddx[1] * mid, v[2] + ddx[2] * mid));
           continue;
         }
         // Otherwise stepped across in 16.16 fixed point, clamped to the byte.
@@ -500,15 +500,7 @@ bool FramePainter::paint_shaded(const DrawList::Impl& m, const DrawList::Item& i
           q[ch] = static_cast<int32_t>(std::lround((v[ch] + 0.5f) * 65536.0f));
           dq[ch] = static_cast<int32_t>(std::lround(ddx[ch] * 65536.0f));
         }
-        auto byte = [](int32_t fixed) {
-          return static_cast<Uint8>(std::clamp(fixed >> 16, 0, 255));
-        };
-        for (int x = 0; x < w; ++x) {
-          line[x] = rows.pixel(byte(q[0]), byte(q[1]), byte(q[2]));
-          q[0] += dq[0];
-          q[1] += dq[1];
-          q[2] += dq[2];
-        }
+        rows.shade_span(line, w, q, dq);
       }
     }
   }

@@ -59,6 +59,46 @@ void RowFiller::copy_span(Uint32* p, int n, Uint32 px) {
   for (; x < n; ++x) p[x] = px;
 }
 
+void RowFiller::shade_span(Uint32* p, int n, const int32_t q[3], const int32_t dq[3]) const {
+  auto byte = [](int32_t fixed) { return static_cast<Uint8>(std::clamp(fixed >> 16, 0, 255)); };
+  Uint32 r = static_cast<Uint32>(q[0]), g = static_cast<Uint32>(q[1]),
+         b = static_cast<Uint32>(q[2]);  // wrapping adds, as the lanes below make them
+  int x = 0;
+#ifdef __SSE2__
+  // Four pixels at a time, a channel in each vector; the saturating packs clamp to the byte.
+  auto lanes = [](Uint32 v, int32_t d) {
+    const int s = static_cast<int>(v);
+    return _mm_add_epi32(_mm_set1_epi32(s), _mm_set_epi32(3 * d, 2 * d, d, 0));
+  };
+  __m128i vr = lanes(r, dq[0]), vg = lanes(g, dq[1]), vb = lanes(b, dq[2]);
+  const __m128i sr = _mm_set1_epi32(4 * dq[0]), sg = _mm_set1_epi32(4 * dq[1]),
+                sb = _mm_set1_epi32(4 * dq[2]);
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(amask_)), zero = _mm_setzero_si128();
+  for (; x + 4 <= n; x += 4) {
+    const __m128i bg = _mm_packs_epi32(_mm_srai_epi32(vb, 16), _mm_srai_epi32(vg, 16));
+    const __m128i rz = _mm_packs_epi32(_mm_srai_epi32(vr, 16), zero);
+    const __m128i bytes = _mm_packus_epi16(bg, rz);  // b0..b3 g0..g3 r0..r3 0..0
+    const __m128i bgs = _mm_unpacklo_epi8(bytes, _mm_srli_si128(bytes, 4));  // b g pairs
+    const __m128i r0 = _mm_unpacklo_epi8(_mm_srli_si128(bytes, 8), zero);    // r 0 pairs
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x),
+                     _mm_or_si128(_mm_unpacklo_epi16(bgs, r0), alpha));
+    vr = _mm_add_epi32(vr, sr);
+    vg = _mm_add_epi32(vg, sg);
+    vb = _mm_add_epi32(vb, sb);
+  }
+  r += 4u * static_cast<Uint32>(dq[0]) * static_cast<Uint32>(x / 4);
+  g += 4u * static_cast<Uint32>(dq[1]) * static_cast<Uint32>(x / 4);
+  b += 4u * static_cast<Uint32>(dq[2]) * static_cast<Uint32>(x / 4);
+#endif
+  for (; x < n; ++x) {
+    p[x] = pixel(byte(static_cast<int32_t>(r)), byte(static_cast<int32_t>(g)),
+                 byte(static_cast<int32_t>(b)));
+    r += static_cast<Uint32>(dq[0]);
+    g += static_cast<Uint32>(dq[1]);
+    b += static_cast<Uint32>(dq[2]);
+  }
+}
+
 void RowFiller::blend_span(Uint32* p, int n, Uint32 src, Uint32 keep) const {
   // Surfaces without alpha get 0 there, as SDL writes them.
   const Uint32 mask = amask_ ? 0xffffffffu : 0x00ffffffu;

@@ -31,9 +31,13 @@ class RowFiller {
   /// Rectangles (already clipped to the surface) in one colour: copied when its alpha is 255
   /// and `blend` is off, else blended.
   void fill(const SDL_Rect* rects, size_t count, SDL_Color c, bool blend) const;
+  /// n pixels from p in one colour.
+  static void copy_span(Uint32* p, int n, Uint32 px);
+  /// n opaque pixels from p whose red, green and blue step across in 16.16 fixed point: the
+  /// first pixel's are q[0..2], each next one adds dq; each is clamped to 0..255.
+  void shade_span(Uint32* p, int n, const int32_t q[3], const int32_t dq[3]) const;
 
  private:
-  static void copy_span(Uint32* p, int n, Uint32 px);
   /// n pixels from p: d * keep / 255 + src in each channel.
   void blend_span(Uint32* p, int n, Uint32 src, Uint32 keep) const;
 
