@@ -30,26 +30,40 @@ void SpanFiller::fill(std::span<const SDL_Vertex> outline, const SDL_Rect& clip,
   size_t next = 0;
   size_t prev_first = 0, prev_count = 0;
   int prev_row = INT_MIN;
+  // The active edges change only at rows where one starts or ends; between them they are
+  // kept in the order of their crossings, so each row's sort finds them (nearly) in order.
+  int change = INT_MIN;
   for (int row = edges_[0].r0; row < last_row; ++row) {
-    while (next < edges_.size() && edges_[next].r0 <= row)
-      active_.push_back(static_cast<int>(next++));
-    for (size_t i = 0; i < active_.size();) {
-      if (edges_[active_[i]].r1 <= row) {
-        active_[i] = active_.back();
-        active_.pop_back();
-      } else {
-        ++i;
-      }
+    if (row >= change) {
+      while (next < edges_.size() && edges_[next].r0 <= row)
+        active_.push_back(static_cast<int>(next++));
+      std::erase_if(active_, [&](int k) { return edges_[k].r1 <= row; });
+      change = next < edges_.size() ? edges_[next].r0 : INT_MAX;
+      for (int k : active_) change = std::min(change, edges_[k].r1);
     }
     if (active_.empty()) {
       if (next >= edges_.size()) break;
       row = edges_[next].r0 - 1;  // skip the empty rows
       continue;
     }
-    xs_.clear();
     const float yc = static_cast<float>(row) + 0.5f;
-    for (int k : active_) xs_.push_back(edges_[k].ax + (yc - edges_[k].ay) * edges_[k].dxdy);
-    std::sort(xs_.begin(), xs_.end());
+    xs_.resize(active_.size());
+    for (size_t i = 0; i < active_.size(); ++i) {
+      const Edge& e = edges_[active_[i]];
+      xs_[i] = e.ax + (yc - e.ay) * e.dxdy;
+    }
+    // Insertion sort, the edges moving with their crossings.
+    for (size_t i = 1; i < xs_.size(); ++i) {
+      const float x = xs_[i];
+      const int k = active_[i];
+      size_t j = i;
+      for (; j > 0 && xs_[j - 1] > x; --j) {
+        xs_[j] = xs_[j - 1];
+        active_[j] = active_[j - 1];
+      }
+      xs_[j] = x;
+      active_[j] = k;
+    }
     const size_t first = rects.size();
     for (size_t k = 0; k + 1 < xs_.size(); k += 2) {
       int x0 = std::max(static_cast<int>(std::ceil(xs_[k] - 0.5f)), cx0);
