@@ -2,9 +2,12 @@
 // 1280 x 720 window with the same renderer as the game and draws one full-screen texture per
 // frame, nothing else. bench/window_bench.sh runs it beside the game and prints the ratios.
 //
-//   bare_window [--seconds S] [--no-vsync] [--frame-cap N]
+//   bare_window [--seconds S] [--no-vsync] [--frame-cap N] [--renderer gpu|software]
 //
-// Prints the same "frame stats:" line as `dirtline --frame-stats`.
+// --renderer gpu (the default) is SDL's accelerated renderer (OpenGL; Mesa's llvmpipe without
+// a GPU); software is the game's window without a GPU: SDL's software renderer over the
+// window's native framebuffer, with framebuffer acceleration off so no GL is loaded.
+// Prints the same "frame stats:" line as `dirtline --frame-stats`, with the renderer used.
 #include <SDL.h>
 
 #include <algorithm>
@@ -25,7 +28,10 @@ int main(int argc, char** argv) {
   double seconds = 10;
   bool vsync = true;
   int cap = 0;
+  bool software = false;
   for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--renderer") && i + 1 < argc)
+      software = !std::strcmp(argv[++i], "software");
     if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atof(argv[++i]);
     if (!std::strcmp(argv[i], "--no-vsync")) vsync = false;
     if (!std::strcmp(argv[i], "--frame-cap") && i + 1 < argc) cap = std::atoi(argv[++i]);
@@ -36,13 +42,25 @@ int main(int argc, char** argv) {
   }
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         1280, 720, SDL_WINDOW_ALLOW_HIGHDPI);
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* sdl =
-      window ? SDL_CreateRenderer(
-                   window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0))
-             : nullptr;
+      !window ? nullptr
+      : software
+          ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)
+          : SDL_CreateRenderer(window, -1,
+                               SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!sdl) {
     std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
     return 1;
+  }
+  // Paced like the game: a renderer that cannot wait for the display's refresh is held to the
+  // display's refresh rate, or 60. The software one never waits (though it says it may).
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdl, &info);
+  if (vsync && cap == 0 && (software || !(info.flags & SDL_RENDERER_PRESENTVSYNC))) {
+    SDL_DisplayMode mode{};
+    cap =
+        SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
   }
   // A picture worth drawing: a gradient, so the texture is not one flat colour.
   SDL_Texture* tex =
@@ -85,8 +103,9 @@ int main(int argc, char** argv) {
       gaps.empty() ? 0 : 1e3 * gaps[std::min(gaps.size() - 1, gaps.size() * 99 / 100)];
   std::fprintf(stderr,
                "frame stats: frames %lld (%lld drawn) in %.2f s: %.1f fps, median %.2f ms, p99 "
-               "%.2f ms, first frame %.0f ms\n",
-               frames, frames, total, frames / total, median, p99, first_ms);
+               "%.2f ms, first frame %.0f ms; window %s\n",
+               frames, frames, total, frames / total, median, p99, first_ms,
+               info.name ? info.name : "?");
   SDL_DestroyTexture(tex);
   SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(window);

@@ -100,12 +100,14 @@ bool RenderSystem::open_window() {
   refresh_size();
   debug_log("Render: window " + std::to_string(static_cast<int>(size_.x)) + "x" +
             std::to_string(static_cast<int>(size_.y)) + " with the " + renderer_name_ +
-            " renderer" + (info.flags & SDL_RENDERER_PRESENTVSYNC ? ", vsync" : ""));
+            " renderer" + (o.vsync && !software_ ? ", vsync" : ""));
   painter_ = std::make_unique<FramePainter>(sdl_, fonts_);
   painter_->set_counting(o.frame_stats);
   painter_->set_pictures(true);  // (accelerated renderers only)
-  vsync_ =
-      o.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) ? VsyncState::probing : VsyncState::off;
+  // SDL's software renderer says it can wait for the refresh but never does: no presents are
+  // timed to find out, the frames are capped from the first.
+  vsync_ = o.vsync && !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) ? VsyncState::probing
+                                                                             : VsyncState::off;
   if (o.fullscreen) toggle_fullscreen();
   return true;
 }
