@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "race_scene_fixture.h"
@@ -42,6 +43,15 @@ Difference compare(SDL_Surface* a, SDL_Surface* b, int tolerance) {
   SDL_FreeSurface(p);
   SDL_FreeSurface(q);
   return d;
+}
+
+/// The first GL or DRI library this process has loaded, or "" (none, or not Linux).
+std::string loaded_gl_library() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    for (const char* name : {"libGL", "libEGL", "_dri.so", "libgallium"})
+      if (line.find(name) != std::string::npos) return line.substr(line.rfind(' ') + 1);
+  return "";
 }
 
 class SoftwareWindow : public RaceSceneTest {
@@ -104,6 +114,9 @@ TEST_F(SoftwareWindow, DrawsARaceFrameLikeTheOffscreenPictureAlsoAfterAResize) {
   run_countdown();
   run_game(2.0);
   expect_window_like_offscreen("race");
+  // Showing the window's framebuffer through a GL texture would load the driver this path
+  // exists to avoid (its start-up time and its memory).
+  EXPECT_EQ(loaded_gl_library(), "");
   renderer->set_window_size(960, 540);
   frames(3);  // the resize reaches SDL, the surface is made anew and drawn
   EXPECT_EQ(renderer->screen_size().x, 960);
