@@ -142,8 +142,13 @@ void BikeController::probe_ground() {
   const eng::Physics2D::Asker asker("wheel probes");
   const float r = wheelradius + 0.01f;
   const eng::Vec2 up = transform().up();
-  rayHit_front = eng::Physics2D::raycast(frontwheel->position() - up * r, -up, r, probe_layers());
-  rayHit_back = eng::Physics2D::raycast(backwheel->position() - up * r, -up, r, probe_layers());
+  // Both in one look into the world: the wheels lie close together.
+  const eng::Physics2D::Ray rays[] = {{frontwheel->position() - up * r, -up, r},
+                                      {backwheel->position() - up * r, -up, r}};
+  eng::RaycastHit2D hits[2];
+  eng::Physics2D::raycasts(rays, 2, hits, probe_layers());
+  rayHit_front = hits[0];
+  rayHit_back = hits[1];
 }
 
 void BikeController::EngineSoundDisable() {

@@ -1,6 +1,7 @@
 // Physics2D: gravity, ray casts, overlap tests and ignored pairs, answered by the physics
 // world after it has caught up with the scene.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/object.h"
@@ -47,7 +48,7 @@ class ClosestRay : public b2RayCastCallback {
   }
   b2Fixture* hit = nullptr;
   bool first_only = false;
-  b2Vec2 point_, normal_;
+  b2Vec2 point_{0, 0}, normal_{0, 0};
   float fraction_ = 0;
 
  private:
@@ -129,11 +130,12 @@ class ProxiesIn {
   struct Proxy {
     b2Fixture* fixture;
     b2AABB fat;
+    int32 id;
   };
   ProxiesIn(const b2BroadPhase& bp, std::vector<Proxy>& out) : bp_(bp), out_(out) {}
   bool QueryCallback(int32 id) {
     const auto* proxy = static_cast<const b2FixtureProxy*>(bp_.GetUserData(id));
-    out_.push_back({proxy->fixture, bp_.GetFatAABB(id)});
+    out_.push_back({proxy->fixture, bp_.GetFatAABB(id), id});
     return true;
   }
 
@@ -209,6 +211,112 @@ RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, uin
   out.distance = std::max(0.0f, cb.fraction_ * (length + kRayLeadIn) - kRayLeadIn);
   out.fraction = std::isfinite(distance) ? out.distance / distance : 0.0f;
   return out;
+}
+
+namespace {
+
+// The proxies a box query met, in its order, for rays walked one after the other over them.
+std::vector<ProxiesIn::Proxy>& met_proxies() {
+  static std::vector<ProxiesIn::Proxy> proxies;  // kept between calls: no allocation a step
+  return proxies;
+}
+
+// One ray walked over `proxies` (every proxy whose box meets the ray's, in the broad phase's
+// order) as the tree's own ray walk meets them: the same tests at each leaf (the ray's box as
+// cut so far, then the line's separating axis), the same answers to the callback.
+void walk_met(const std::vector<ProxiesIn::Proxy>& proxies, const b2RayCastInput& input,
+              FilteredRay& walk) {
+  const b2Vec2 p1 = input.p1, p2 = input.p2;
+  b2Vec2 r = p2 - p1;
+  r.Normalize();
+  const b2Vec2 v = b2Cross(1.0f, r);
+  const b2Vec2 abs_v = b2Abs(v);
+  float max_fraction = input.maxFraction;
+  b2AABB segment;
+  {
+    const b2Vec2 t = p1 + max_fraction * (p2 - p1);
+    segment.lowerBound = b2Min(p1, t);
+    segment.upperBound = b2Max(p1, t);
+  }
+  for (const ProxiesIn::Proxy& p : proxies) {
+    if (!b2TestOverlap(p.fat, segment)) continue;
+    const b2Vec2 c = p.fat.GetCenter(), h = p.fat.GetExtents();
+    if (b2Abs(b2Dot(v, p1 - c)) - b2Dot(abs_v, h) > 0.0f) continue;
+    b2RayCastInput sub;
+    sub.p1 = input.p1;
+    sub.p2 = input.p2;
+    sub.maxFraction = max_fraction;
+    const float value = walk.RayCastCallback(sub, p.id);
+    if (value == 0.0f) return;
+    if (value > 0.0f) {
+      max_fraction = value;
+      const b2Vec2 t = p1 + max_fraction * (p2 - p1);
+      segment.lowerBound = b2Min(p1, t);
+      segment.upperBound = b2Max(p1, t);
+    }
+  }
+}
+
+}  // namespace
+
+void Physics2D::raycasts(const Ray* rays, size_t count, RaycastHit2D* hits, uint32_t layer_mask,
+                         bool hit_triggers) {
+  for (size_t i = 0; i < count; ++i) hits[i] = RaycastHit2D{};
+  PhysicsWorld* w = PhysicsWorld::get();
+  if (!w) return;
+  struct Cast {
+    b2RayCastInput input;
+    float length = 0;
+    bool usable = false;
+  };
+  std::array<Cast, kMostRays> casts{};
+  count = std::min(count, kMostRays);
+  b2AABB all;
+  all.lowerBound.Set(INFINITY, INFINITY);
+  all.upperBound.Set(-INFINITY, -INFINITY);
+  bool any = false;
+  for (size_t i = 0; i < count; ++i) {
+    const Ray& ray = rays[i];
+    const Vec2 dir = ray.direction.normalized();
+    if (dir == Vec2{} || !(ray.distance > 0) || !std::isfinite(ray.origin.x) ||
+        !std::isfinite(ray.origin.y))
+      continue;
+    Cast& c = casts[i];
+    c.usable = any = true;
+    c.length = std::min(ray.distance, kLongestRay);
+    c.input.p1 = to_b2(ray.origin - dir * kRayLeadIn);
+    c.input.p2 = to_b2(ray.origin + dir * c.length);
+    c.input.maxFraction = 1;
+    // The ray's box as its walk builds it (the far end worked out the same way, to the bit).
+    const b2Vec2 far = c.input.p1 + c.input.maxFraction * (c.input.p2 - c.input.p1);
+    all.lowerBound = b2Min(all.lowerBound, b2Min(c.input.p1, far));
+    all.upperBound = b2Max(all.upperBound, b2Max(c.input.p1, far));
+  }
+  if (!any) return;
+  w->sync(true);
+  std::vector<ProxiesIn::Proxy>& proxies = met_proxies();
+  proxies.clear();
+  const b2BroadPhase& bp = w->b2_world().GetContactManager().m_broadPhase;
+  ProxiesIn collect(bp, proxies);
+  bp.Query(&collect, all);
+  for (size_t i = 0; i < count; ++i) {
+    const Cast& c = casts[i];
+    if (!c.usable) continue;
+    if (recorded)
+      recorded->push_back(
+          {true, from_b2(c.input.p1), from_b2(c.input.p2), 0, Physics2D::current_asker()});
+    ClosestRay cb(layer_mask, hit_triggers);
+    FilteredRay walk(bp, cb, layer_mask, hit_triggers);
+    walk_met(proxies, c.input, walk);
+    if (!cb.hit) continue;
+    RaycastHit2D& out = hits[i];
+    out.collider = collider_of(cb.hit);
+    out.rigidbody = out.collider->attached_rigidbody();
+    out.point = from_b2(cb.point_);
+    out.normal = from_b2(cb.normal_);
+    out.distance = std::max(0.0f, cb.fraction_ * (c.length + kRayLeadIn) - kRayLeadIn);
+    out.fraction = std::isfinite(rays[i].distance) ? out.distance / rays[i].distance : 0.0f;
+  }
 }
 
 bool Physics2D::ray_hits(Vec2 origin, Vec2 direction, float distance, uint32_t layer_mask,

@@ -324,8 +324,9 @@ TEST_F(PhysicsTest, RaycastReturnsTheFirstHit) {
 
 // A ray asks the broad phase itself and leaves what does not count before testing its shape;
 // it answers exactly what Box2D's own world ray cast with a closest-hit callback answers (same
-// collider, point, normal, to the bit), and ray_hits whether it hits, over a fan of rays
-// through terrain edges, moving bodies on a masked layer, boxes, a trigger and a disabled body.
+// collider, point, normal, to the bit), ray_hits whether it hits and raycasts the same for
+// rays asked together, over fans of rays through terrain edges, moving bodies on a masked
+// layer, boxes, a trigger and a disabled body.
 TEST_F(PhysicsTest, RaysAnswerWhatTheWorldsOwnRayCastAnswers) {
   std::vector<Vec2> hills;
   for (int i = -40; i <= 40; ++i)
@@ -390,6 +391,43 @@ TEST_F(PhysicsTest, RaysAnswerWhatTheWorldsOwnRayCastAnswers) {
             EXPECT_EQ(got.normal.y, want.normal.y);
           }
   EXPECT_GT(hits, rays / 4) << "the fan reaches the terrain and the bodies";
+
+  // Rays asked together answer what each answers alone: a bike's two short ground probes,
+  // eight of a fan at once (lengths mixed), and rays that cannot be cast among them.
+  using Ray = eng::Physics2D::Ray;
+  auto same = [](const eng::RaycastHit2D& a, const eng::RaycastHit2D& b) {
+    return a.collider == b.collider && a.point.x == b.point.x && a.point.y == b.point.y &&
+           a.normal.x == b.normal.x && a.normal.y == b.normal.y && a.distance == b.distance &&
+           a.fraction == b.fraction;
+  };
+  int together = 0, together_hits = 0;
+  for (float ox = -21.3f; ox <= 21; ox += 0.7f)
+    for (float oy : {-0.2f, 0.4f, 1.0f, 2.4f})
+      for (const auto& [mask, triggers] :
+           {std::pair{eng::kAllLayers, false}, std::pair{all_but_8, false},
+            std::pair{eng::kAllLayers, true}}) {
+        const float tilt = 0.1f * ox;
+        const Vec2 down{std::sin(tilt), -std::cos(tilt)};
+        std::vector<std::vector<Ray>> groups = {
+            {{{ox, oy}, down, 0.45f}, {{ox + 1.5f, oy + 0.1f}, down, 0.45f}}, {}};
+        for (int a = 0; a < 8; ++a) {
+          const float turn = static_cast<float>(a) * eng::kPi / 4 + tilt;
+          groups[1].push_back({{ox, oy + 0.5f}, {std::cos(turn), std::sin(turn)}, 0.6f + a});
+        }
+        groups[1][3].direction = {0, 0};  // no direction: no hit, the others unchanged
+        for (const std::vector<Ray>& g : groups) {
+          eng::RaycastHit2D found[eng::Physics2D::kMostRays];
+          eng::Physics2D::raycasts(g.data(), g.size(), found, mask, triggers);
+          for (size_t i = 0; i < g.size(); ++i) {
+            const eng::RaycastHit2D alone =
+                eng::Physics2D::raycast(g[i].origin, g[i].direction, g[i].distance, mask, triggers);
+            ++together;
+            together_hits += alone ? 1 : 0;
+            EXPECT_TRUE(same(found[i], alone)) << "ray " << i << " from " << ox << ", " << oy;
+          }
+        }
+      }
+  EXPECT_GT(together_hits, together / 4) << "rays asked together reach things too";
 }
 
 // Circles asked together find, circle by circle, what each finds alone and in the same order:

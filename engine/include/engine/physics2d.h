@@ -32,6 +32,18 @@ class Physics2D {
   /// that counts instead of looking on for the nearest.
   static bool ray_hits(Vec2 origin, Vec2 direction, float distance = kInfiniteDistance,
                        uint32_t layer_mask = kAllLayers, bool hit_triggers = false);
+  /// A ray for raycasts.
+  struct Ray {
+    Vec2 origin, direction;
+    float distance = kInfiniteDistance;
+  };
+  /// At most this many rays in one raycasts call (the rest are not cast).
+  static constexpr size_t kMostRays = 8;
+  /// For each ray, what raycast would answer for it (hits[i] for rays[i]), from one look into
+  /// the broad phase for all of them: cheaper than one walk each when the rays lie close
+  /// together (the two ground probes under a bike's wheels).
+  static void raycasts(const Ray* rays, size_t count, RaycastHit2D* hits,
+                       uint32_t layer_mask = kAllLayers, bool hit_triggers = false);
   /// One collider overlapping the circle (nullptr: none).
   static Collider2D* overlap_circle(Vec2 center, float radius, uint32_t layer_mask = kAllLayers,
                                     bool hit_triggers = false);
