@@ -4,18 +4,13 @@
 #include <cmath>
 
 #include "engine/synth.h"
+#include "synth_voice.h"
 
 namespace eng::synth {
 
 namespace {
 
-// Gain factor of a trapezoidal (zero-delay) one-pole at `hz`: its response matches the
-// analogue RC filter (warped near Nyquist), so the low and high outputs add back to the input.
-float one_pole_gain(float hz) {
-  hz = std::clamp(hz, 1.0f, 0.49f * rate);
-  const float g = std::tan(static_cast<float>(M_PI) * hz / rate);
-  return g / (1.0f + g);
-}
+using voice::one_pole_gain;
 
 // A gliding cutoff is worked out anew every this many samples (0.36 ms: far finer than the
 // ear follows a sweep, and a tangent per block instead of per sample).
@@ -32,17 +27,13 @@ void one_pole(Buffer& b, float from_hz, float to_hz, bool high) {
                                         1.0 / static_cast<double>(b.size()));
   const double block_ratio = std::pow(ratio, static_cast<double>(kSweepBlock));
   double hz = std::max(from_hz, 1.0f);
-  float state = 0.0f;
+  voice::OnePole pass{G, high};
   for (size_t i = 0; i < b.size(); ++i) {
     if (!fixed && i % kSweepBlock == 0) {
-      G = one_pole_gain(static_cast<float>(hz));
+      pass.gain = one_pole_gain(static_cast<float>(hz));
       hz *= block_ratio;
     }
-    float& x = b[i];
-    const float v = (x - state) * G;
-    const float low = v + state;
-    state = low + v;
-    x = high ? x - low : low;
+    b[i] = pass.step(b[i]);
   }
 }
 

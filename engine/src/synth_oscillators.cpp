@@ -5,70 +5,9 @@
 #include <cmath>
 
 #include "engine/synth.h"
+#include "synth_voice.h"
 
 namespace eng::synth {
-
-namespace {
-
-constexpr int kSineTable = 2048;
-
-const std::array<float, kSineTable + 1>& sine_table() {
-  static const std::array<float, kSineTable + 1> table = [] {
-    std::array<float, kSineTable + 1> t{};
-    for (int i = 0; i <= kSineTable; ++i)
-      t[i] = static_cast<float>(std::sin(2.0 * M_PI * i / kSineTable));
-    return t;
-  }();
-  return table;
-}
-
-// sin(2π·phase) for phase in [0, 1), from the table with linear interpolation.
-inline float table_sin(const std::array<float, kSineTable + 1>& t, float phase) {
-  const float x = phase * kSineTable;
-  const int i = std::min(static_cast<int>(x), kSineTable - 1);
-  const float f = x - static_cast<float>(i);
-  return t[i] + (t[i + 1] - t[i]) * f;
-}
-
-inline float wrap01(float p) { return p - std::floor(p); }
-// wrap01 for a phase already in [0, 2): the per-sample case, without a floor call.
-inline float wrap_once(float p) { return p >= 1.0f ? p - 1.0f : p; }
-
-inline uint32_t xorshift(uint32_t& s) {
-  s ^= s << 13;
-  s ^= s >> 17;
-  s ^= s << 5;
-  return s;
-}
-
-// One sample of a periodic wave at `phase` (cycles, 0..1), advancing `dt` cycles a sample.
-// Every wave starts at 0 on phase 0 except the square, so a tone begins without a jump.
-inline float wave_sample(const std::array<float, kSineTable + 1>& table, Wave w, float phase,
-                         float dt, float duty) {
-  switch (w) {
-    case Wave::sine:
-      return table_sin(table, phase);
-    case Wave::square: {
-      float v = phase < duty ? 1.0f : -1.0f;
-      v += blep(phase, dt) - blep(wrap_once(phase + 1.0f - duty), dt);
-      const float dc = 2.0f * duty - 1.0f;  // a narrow pulse sits off centre: re-centre it
-      return (v - dc) / (1.0f + std::fabs(dc));
-    }
-    case Wave::saw: {
-      const float t = wrap_once(phase + 0.5f);
-      return 2.0f * t - 1.0f - blep(t, dt);
-    }
-    case Wave::triangle:
-      return phase < 0.25f   ? 4.0f * phase
-             : phase < 0.75f ? 2.0f - 4.0f * phase
-                             : 4.0f * phase - 4.0f;
-    case Wave::noise:
-      break;
-  }
-  return 0.0f;
-}
-
-}  // namespace
 
 size_t samples_for(float seconds) {
   if (!(seconds > 0)) return 0;
@@ -122,72 +61,16 @@ float whole_cycles(float hz, float seconds) {
   return cycles / hz;
 }
 
-namespace {
-
-// The oscillator's `n` samples, each handed to put(i, sample) in order.
-template <class Put>
-void run_osc(const Osc& o, size_t n, Put put) {
-  if (o.wave == Wave::noise) {
-    uint32_t s = o.seed ? o.seed : 1;
-    for (int k = 0; k < 4; ++k) xorshift(s);  // small seeds start far apart too
-    for (size_t i = 0; i < n; ++i)
-      put(i, o.amp * (static_cast<float>(xorshift(s) >> 8) * (2.0f / 16777215.0f) - 1.0f));
-    return;
-  }
-  const auto& table = sine_table();
-  const double start_hz = std::max(0.0f, o.hz);
-  const bool sweeping = o.hz_end > 0 && o.hz_end != o.hz;
-  const size_t sweep_n =
-      sweeping ? (o.sweep_seconds > 0 ? std::min(n, samples_for(o.sweep_seconds)) : n) : 0;
-  double hz = start_hz, mul = 1.0, add = 0.0;
-  if (sweep_n > 0) {
-    if (o.linear_sweep || start_hz <= 0) {
-      add = (o.hz_end - start_hz) / static_cast<double>(sweep_n);
-    } else {
-      mul = std::pow(o.hz_end / start_hz, 1.0 / static_cast<double>(sweep_n));
-    }
-  }
-  const bool vibrato = o.vibrato_hz > 0 && o.vibrato_semitones != 0;
-  const float vib_step = o.vibrato_hz / rate;
-  const float duty = std::clamp(o.duty, 0.01f, 0.99f);
-  // Vibrato is slow: its pitch factor is worked out every kVibratoBlock samples and
-  // interpolated in between.
-  constexpr int kVibratoBlock = 32;
-  float vib_phase = 0.0f, vib_factor = 1.0f, vib_delta = 0.0f;
-  float phase = wrap01(o.phase);
-  for (size_t i = 0; i < n; ++i) {
-    float f = static_cast<float>(hz);
-    if (vibrato) {
-      if (i % kVibratoBlock == 0) {
-        vib_phase = wrap01(vib_phase + vib_step * kVibratoBlock);
-        const float next = std::exp2(o.vibrato_semitones * table_sin(table, vib_phase) / 12.0f);
-        if (i == 0) vib_factor = 1.0f;
-        vib_delta = (next - vib_factor) / kVibratoBlock;
-      }
-      f *= vib_factor;
-      vib_factor += vib_delta;
-    }
-    const float dt = std::clamp(f / rate, 0.0f, 0.5f);
-    put(i, o.amp * wave_sample(table, o.wave, phase, std::max(dt, 1e-6f), duty));
-    phase += dt;
-    if (phase >= 1.0f) phase -= 1.0f;
-    if (i < sweep_n) {
-      hz = hz * mul + add;
-      if (i + 1 == sweep_n) hz = o.hz_end;
-    }
-  }
-}
-
-}  // namespace
-
 Buffer osc(const Osc& o, float seconds) {
   Buffer b(samples_for(seconds));
-  run_osc(o, b.size(), [&b](size_t i, float v) { b[i] = v; });
+  voice::OscRun run(o, b.size());
+  for (float& x : b) x = run.next();
   return b;
 }
 
 void add_osc(Buffer& b, const Osc& o, float g) {
-  run_osc(o, b.size(), [&b, g](size_t i, float v) { b[i] += g * v; });
+  voice::OscRun run(o, b.size());
+  for (float& x : b) x += g * run.next();
 }
 
 Buffer tone(Wave w, float hz, float seconds, float amp) {

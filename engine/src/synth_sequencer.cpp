@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "engine/synth.h"
+#include "synth_voice.h"
 
 namespace eng::synth {
 
@@ -174,17 +175,115 @@ void echo_wrapped(Buffer& b, Buffer& e, float delay_seconds, float feedback, flo
     return;
   }
   e.assign(d, 0.0f);
+  float* ring = e.data();
+  float* x = b.data();
   const size_t last_lap = end - n;
   size_t j = 0, slot = 0;  // j = (t - d) mod n, slot = t mod d
-  for (size_t t = d; t < end; ++t) {
-    const float before = e[slot];  // the echo at t - d (0 before the first)
-    e[slot] = b[j] + feedback * before;
-    if (t - d >= last_lap) b[j] += wet * before;
+  for (size_t t = d; t < last_lap + d; ++t) {
+    ring[slot] = x[j] + feedback * ring[slot];  // the echo at t - d (0 before the first)
+    if (++j == n) j = 0;
+    if (++slot == d) slot = 0;
+  }
+  for (size_t t = last_lap + d; t < end; ++t) {
+    const float before = ring[slot];
+    ring[slot] = x[j] + feedback * before;
+    x[j] += wet * before;
     if (++j == n) j = 0;
     if (++slot == d) slot = 0;
   }
   // The echoes of the final d samples, t in [end - d, end), at t mod n.
   for (size_t t = end - d; t < end; ++t) b[t % n] += wet * e[t % d];
+}
+
+// A note at least this long that sounds once is played into its track a piece at a time
+// (a drone under the whole song is a song-long buffer otherwise).
+constexpr size_t kStreamedNote = 2 * static_cast<size_t>(rate);
+constexpr size_t kNotePiece = 4096;
+
+// The samples of note(ins, hz, hold, velocity) a piece at a time, sample for sample the same:
+// the oscillators, the envelope, the instrument's filters and its level, each one sample on.
+// Drive scales by the whole note's peak, so a driven note is made whole (note()).
+class NoteStream {
+ public:
+  NoteStream(const Instrument& ins, float hz, float hold, float velocity);
+  size_t size() const { return n_; }
+  // The next `count` samples into `out`.
+  void next(float* out, size_t count);
+
+ private:
+  static Osc oscillator(const Instrument& ins, float hz);
+  size_t n_, at_ = 0;
+  voice::OscRun main_, second_, sub_;
+  bool detuned_, with_sub_;
+  float sub_level_;
+  voice::EnvelopeShape shape_;
+  bool high_pass_, low_pass_;
+  voice::OnePole high_, low_;
+  float level_;
+};
+
+Osc NoteStream::oscillator(const Instrument& ins, float hz) {
+  Osc o;
+  o.wave = ins.wave;
+  o.duty = ins.duty;
+  o.hz = hz;
+  o.vibrato_hz = ins.vibrato_hz;
+  o.vibrato_semitones = ins.vibrato_semitones;
+  if (ins.slide_semitones != 0) {
+    o.hz = transpose(hz, ins.slide_semitones);
+    o.hz_end = hz;
+    o.sweep_seconds = ins.slide_seconds;
+  }
+  return o;
+}
+
+// Built as note() builds its buffers (see there), the note's length first.
+NoteStream::NoteStream(const Instrument& ins, float hz, float hold, float velocity)
+    : n_(samples_for(std::max(hold, 0.0f) + std::max(ins.env.release, 0.0f))),
+      main_(oscillator(ins, hz * std::exp2(static_cast<float>(ins.octave))), n_),
+      second_(
+          [&] {
+            Osc o2 = oscillator(ins, hz * std::exp2(static_cast<float>(ins.octave)));
+            const float up = std::exp2(ins.detune_cents / 1200.0f);
+            o2.hz *= up;
+            o2.hz_end *= up;
+            o2.phase = 0.25f;
+            return o2;
+          }(),
+          n_),
+      sub_(
+          [&] {
+            Osc sub = oscillator(ins, hz * std::exp2(static_cast<float>(ins.octave)));
+            sub.wave = Wave::sine;
+            sub.hz *= 0.5f;
+            sub.hz_end *= 0.5f;
+            return sub;
+          }(),
+          n_),
+      detuned_(ins.detune_cents > 0),
+      with_sub_(ins.sub > 0),
+      sub_level_(std::clamp(ins.sub, 0.0f, 1.0f)),
+      shape_(ins.env, std::max(hold, 0.0f)),
+      high_pass_(ins.high_pass_hz > 0),
+      low_pass_(ins.low_pass_hz > 0),
+      high_{high_pass_ ? voice::one_pole_gain(ins.high_pass_hz) : 0.0f, true},
+      low_{low_pass_ ? voice::one_pole_gain(ins.low_pass_hz) : 0.0f, false},
+      level_(ins.volume * velocity) {}
+
+void NoteStream::next(float* out, size_t count) {
+  for (size_t k = 0; k < count; ++k, ++at_) {
+    float x = main_.next();
+    if (detuned_) {
+      x *= 0.6f;
+      x += 0.6f * second_.next();
+    }
+    if (with_sub_) x += sub_level_ * sub_.next();
+    x *= shape_.level(at_);
+    if (high_pass_) x = high_.step(x);
+    if (low_pass_) x = low_.step(x);
+    x *= level_;
+    out[k] = x;
+  }
 }
 
 // The instrument's filters and drive on a finished sound.
@@ -234,6 +333,26 @@ void render_track(const Song& s, const Track& t, const std::vector<Step>& seq, i
       else
         add_growing(tb, b, at, g);
     };
+    // A long note added as it is made, piece by piece, where add() would put it whole.
+    auto add_streamed = [&](NoteStream&& ns, float g) {
+      if (!s.loop && tb.size() < at + ns.size()) tb.resize(at + ns.size(), 0.0f);
+      const size_t n = tb.size();
+      if (n == 0) return;
+      float piece[kNotePiece];
+      size_t p = s.loop ? at % n : at;
+      for (size_t from = 0; from < ns.size();) {
+        const size_t len = std::min(kNotePiece, ns.size() - from);
+        ns.next(piece, len);
+        for (size_t done = 0; done < len;) {  // a piece may cross the loop's end
+          const size_t run = std::min(len - done, n - p);
+          add_scaled(tb.data() + p, piece + done, run, g);
+          done += run;
+          p += run;
+          if (p == n) p = 0;
+        }
+        from += len;
+      }
+    };
     if (t.drums) {
       for (Drum d : st.drums) {
         auto it = hits.find(d);
@@ -244,6 +363,11 @@ void render_track(const Song& s, const Track& t, const std::vector<Step>& seq, i
       const float hold = static_cast<float>(held * step) * std::clamp(ins.gate, 0.01f, 1.0f);
       for (float hz : st.hz) {
         auto it = notes.find({hz, held});
+        if (it == notes.end() && last_use[{hz, held}] == i && !(ins.drive > 0) &&
+            samples_for(hold + std::max(ins.env.release, 0.0f)) >= kStreamedNote) {
+          add_streamed(NoteStream(ins, hz, hold, 1.0f), st.velocity);
+          continue;
+        }
         if (it == notes.end()) it = notes.emplace(std::pair{hz, held}, note(ins, hz, hold)).first;
         add(it->second, st.velocity);
         if (last_use[{hz, held}] == i) notes.erase(it);

@@ -3,42 +3,13 @@
 #include <cmath>
 
 #include "engine/synth.h"
+#include "synth_voice.h"
 
 namespace eng::synth {
 
-namespace {
-
-// Level of the envelope while the note is held, `t` seconds after its start.
-float held_level(const Adsr& e, float t) {
-  if (t < e.attack) return t / e.attack;
-  t -= std::max(e.attack, 0.0f);
-  const float s = std::clamp(e.sustain, 0.0f, 1.0f);
-  if (t < e.decay) {
-    const float u = 1.0f - t / e.decay;
-    return s + (1.0f - s) * u * u;
-  }
-  return s;
-}
-
-}  // namespace
-
 Buffer envelope(Buffer b, const Adsr& env, float gate) {
-  gate = std::max(gate, 0.0f);
-  const float at_gate = held_level(env, gate);
-  const float inv_rate = 1.0f / rate;
-  for (size_t i = 0; i < b.size(); ++i) {
-    const float t = static_cast<float>(i) * inv_rate;
-    float level;
-    if (t < gate) {
-      level = held_level(env, t);
-    } else if (env.release > 0 && t < gate + env.release) {
-      const float u = 1.0f - (t - gate) / env.release;
-      level = at_gate * u * u;
-    } else {
-      level = 0.0f;
-    }
-    b[i] *= level;
-  }
+  const voice::EnvelopeShape shape(env, gate);
+  for (size_t i = 0; i < b.size(); ++i) b[i] *= shape.level(i);
   return b;
 }
 

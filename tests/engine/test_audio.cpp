@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include <unistd.h>
@@ -398,6 +399,81 @@ TEST(SynthSequencer, LoopIsAsLongAsItsStepsAndWrapsItsTails) {
   EXPECT_GT(rms(looped->samples().data(), 2 * 4410), 0.05f) << "the tail came round";
   EXPECT_NEAR(sting->length(), 1.0 + 0.5, 0.01);
   EXPECT_LT(rms(sting->samples().data(), 2 * 4410), 1e-6f);
+}
+
+// A long note that sounds once (a drone under the whole loop, a held chord) is played into
+// its track a piece at a time rather than made whole: the song is sample for sample the one
+// the whole notes make (written out here from note()), its tails wrapped round the loop, for
+// every part of an instrument, in a loop and in a one-shot.
+TEST(SynthSequencer, LongNotesPlayedInPiecesSoundAsMadeWhole) {
+  using namespace synth;
+  Instrument pad{.wave = Wave::saw,
+                 .env = {0.8f, 0.5f, 0.7f, 1.2f},
+                 .volume = 0.3f,
+                 .octave = -1,
+                 .detune_cents = 9,
+                 .sub = 0.4f,
+                 .slide_semitones = -2,
+                 .slide_seconds = 0.3f,
+                 .vibrato_hz = 5,
+                 .vibrato_semitones = 0.1f,
+                 .low_pass_hz = 900,
+                 .high_pass_hz = 60};
+  Instrument plain{.wave = Wave::triangle, .env = {0.3f, 0.2f, 0.8f, 0.9f}, .volume = 0.2f};
+  struct Case {
+    const char* name;
+    Instrument ins;
+    std::string pattern;  // 16 steps of 0.125 s: 2 s a lap
+    bool loop;
+  };
+  for (const Case& c : {Case{"drone", pad, "E3+B3 - - - - - - - - - - - - - - -", true},
+                        Case{"late chord", plain, ". . . . . . C4+G4! - - - - - - - - -", true},
+                        Case{"sting", pad, "A2 - - - - - - - - - - - - - - -", false}}) {
+    Song song;
+    song.bpm = 120;
+    song.loop = c.loop;
+    song.tracks.push_back({c.name, c.ins, false, {c.pattern}});
+    const Stereo got = render_song(song);
+
+    // The same song from whole notes: each hit added at its step, round the loop's end.
+    const size_t n = samples_for(2.0f);
+    const double step = step_seconds(song);
+    Buffer track(c.loop ? n : 0, 0.0f);
+    std::vector<std::string> steps;
+    std::istringstream in(c.pattern);
+    for (std::string t; in >> t;) steps.push_back(t);
+    size_t first = 0;
+    while (steps[first] == ".") ++first;
+    int held = 1;
+    while (first + held < steps.size() && steps[first + held] == "-") ++held;
+    std::string names = steps[first];
+    const float velocity = names.back() == '!' ? 1.4f : 1.0f;
+    if (names.back() == '!') names.pop_back();
+    for (size_t from = 0; from <= names.size();) {
+      const size_t plus = std::min(names.find('+', from), names.size());
+      const Buffer one = note(c.ins, note_hz(names.substr(from, plus - from)),
+                              static_cast<float>(held * step) * c.ins.gate);
+      const size_t at = static_cast<size_t>(std::llround(first * step * rate));
+      if (!c.loop && track.size() < at + one.size()) track.resize(at + one.size(), 0.0f);
+      for (size_t i = 0; i < one.size(); ++i)
+        track[c.loop ? (at + i) % n : at + i] += velocity * one[i];
+      from = plus + 1;
+    }
+    ASSERT_GT(track.size(), 0u);
+    Buffer left(track.size(), 0.0f), right(track.size(), 0.0f);
+    for (size_t i = 0; i < track.size(); ++i) {
+      left[i] += track[i];
+      right[i] += track[i];
+    }
+    const float g =
+        (1.0f - 1e-6f) * std::min(song.peak, max_peak) / std::max(peak(left), peak(right));
+    ASSERT_EQ(got.left.size(), left.size()) << c.name;
+    EXPECT_EQ(got.left, gain(left, g)) << c.name;
+    EXPECT_EQ(got.right, gain(right, g)) << c.name;
+    if (c.loop) {
+      EXPECT_GT(std::fabs(got.left[100]), 1e-4f) << c.name << ": the tail came round";
+    }
+  }
 }
 
 // The echo on a loop holds only a delay's worth of repeats, yet gives exactly what a whole lap
