@@ -8,6 +8,7 @@
 #include <engine/time.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -88,9 +89,13 @@ bool BikeAutopilot::ground_at(float x, float from_y, float& y) const {
 }
 
 float BikeAutopilot::slope_at(float x, float from_y) const {
-  float a = 0, b = 0;
-  if (!ground_at(x - 0.7f, from_y, a) || !ground_at(x + 0.7f, from_y, b)) return 0;
-  return std::atan2(b - a, 1.4f) * eng::kRad2Deg;
+  // Both probes in one look into the world.
+  const eng::Physics2D::Ray rays[] = {{{x - 0.7f, from_y}, {0, -1}, kProbeLength},
+                                      {{x + 0.7f, from_y}, {0, -1}, kProbeLength}};
+  eng::RaycastHit2D hits[2];
+  eng::Physics2D::raycasts(rays, 2, hits, BikeController::probe_layers());
+  if (!hits[0] || !hits[1]) return 0;
+  return std::atan2(hits[1].point.y - hits[0].point.y, 1.4f) * eng::kRad2Deg;
 }
 
 bool BikeAutopilot::predict_landing(float& x, float& t) const {
@@ -98,23 +103,36 @@ bool BikeAutopilot::predict_landing(float& x, float& t) const {
   eng::Vec2 p = body->position() - eng::Vec2{0, 0.8f};  // about the wheels' bottom
   eng::Vec2 v = body->velocity();
   const float g = eng::Physics2D::gravity().y * body->gravity_scale();
-  // Follow the flight in short chords and ask along each where it first meets the ground.
+  // Follow the flight in short chords and ask along each where it first meets the ground; the
+  // chords are asked a few at a time (one look into the world for each batch).
   constexpr float dt = 0.1f;
-  for (t = 0; t < 4; t += dt) {
-    const eng::Vec2 next = p + v * dt + eng::Vec2{0, 0.5f * g * dt * dt};
-    v.y += g * dt;
-    const eng::Vec2 chord = next - p;
-    const float length = chord.length();
-    if (length > 0) {
-      const eng::RaycastHit2D h =
-          eng::Physics2D::raycast(p, chord, length, BikeController::probe_layers());
-      if (h) {
-        x = h.point.x;
-        t += dt * std::clamp(h.distance / length, 0.0f, 1.0f);
-        return true;
+  constexpr size_t kBatch = eng::Physics2D::kMostRays;
+  std::array<eng::Physics2D::Ray, kBatch> chords;
+  std::array<float, kBatch> chord_t, chord_length;
+  std::array<eng::RaycastHit2D, kBatch> hits;
+  t = 0;
+  while (t < 4) {
+    size_t n = 0;
+    for (; n < kBatch && t < 4; t += dt) {
+      const eng::Vec2 next = p + v * dt + eng::Vec2{0, 0.5f * g * dt * dt};
+      v.y += g * dt;
+      const eng::Vec2 chord = next - p;
+      const float length = chord.length();
+      if (length > 0) {
+        chords[n] = {p, chord, length};
+        chord_t[n] = t;
+        chord_length[n] = length;
+        ++n;
       }
+      p = next;
     }
-    p = next;
+    eng::Physics2D::raycasts(chords.data(), n, hits.data(), BikeController::probe_layers());
+    for (size_t i = 0; i < n; ++i) {
+      if (!hits[i]) continue;
+      x = hits[i].point.x;
+      t = chord_t[i] + dt * std::clamp(hits[i].distance / chord_length[i], 0.0f, 1.0f);
+      return true;
+    }
   }
   x = p.x;
   return false;
@@ -130,12 +148,11 @@ bool BikeAutopilot::gap_ahead(float look) const {
 bool BikeAutopilot::obstacle_ahead(float look) const {
   const eng::Vec2 p = bike->chassis()->position();
   const eng::Vec2 dir = bike->transform().right();
-  for (float h : {-0.4f, 0.1f}) {
-    const eng::RaycastHit2D hit = eng::Physics2D::raycast(p + eng::Vec2{0.9f, h}, dir, look,
-                                                          BikeController::probe_layers(), true);
-    if (hit && is_hazard(hit.collider)) return true;
-  }
-  return false;
+  const eng::Physics2D::Ray rays[] = {{p + eng::Vec2{0.9f, -0.4f}, dir, look},
+                                      {p + eng::Vec2{0.9f, 0.1f}, dir, look}};
+  eng::RaycastHit2D hits[2];
+  eng::Physics2D::raycasts(rays, 2, hits, BikeController::probe_layers(), true);
+  return (hits[0] && is_hazard(hits[0].collider)) || (hits[1] && is_hazard(hits[1].collider));
 }
 
 BikeAutopilot::Want BikeAutopilot::ride() {
