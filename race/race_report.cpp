@@ -21,8 +21,8 @@ void RaceReport::register_section() {
 }
 
 nlohmann::json RaceReport::section() {
-  if (RaceManager::_instance) return compute();
-  return last_;
+  if (RaceManager::_instance) return to_json(compute());
+  return last_ ? to_json(*last_) : nlohmann::json();
 }
 
 void RaceReport::on_late_update() {
@@ -31,13 +31,13 @@ void RaceReport::on_late_update() {
   if (!RaceManager::_instance) return;
   since_copy_ += eng::time().unscaled_delta_time;
   const size_t finishers = RaceManager::_instance->rank.size();
-  if (since_copy_ < kCopyPeriod && finishers == copied_finishers_ && !last_.is_null()) return;
+  if (since_copy_ < kCopyPeriod && finishers == copied_finishers_ && last_) return;
   since_copy_ = 0;
   copied_finishers_ = finishers;
   last_ = compute();
 }
 
-nlohmann::json RaceReport::compute() {
+std::vector<RaceReport::Row> RaceReport::compute() {
   const RaceManager& race = *RaceManager::_instance;
   const eng::GameObject* player_bike =
       GameManager::_instance ? GameManager::_instance->currentPlayerBike : nullptr;
@@ -78,17 +78,25 @@ nlohmann::json RaceReport::compute() {
                                                        : match->record->currentTime;
   }
 
+  std::vector<Row> rows;
+  rows.reserve(entries.size());
+  for (const Entry& e : entries)
+    rows.push_back({e.record->name, e.player, e.position, e.time, e.record->distance});
+  return rows;
+}
+
+nlohmann::json RaceReport::to_json(const std::vector<Row>& rows) {
   nlohmann::json out;
   out["player_position"] = nullptr;
   out["racers"] = nlohmann::json::array();
-  for (const Entry& e : entries) {
+  for (const Row& e : rows) {
     nlohmann::json r;
-    r["name"] = e.record->name;
+    r["name"] = e.name;
     r["player"] = e.player;
     r["finished"] = e.position > 0;
     r["position"] = e.position > 0 ? nlohmann::json(e.position) : nlohmann::json(nullptr);
     r["time"] = e.position > 0 ? nlohmann::json(rounded(e.time, 0.01)) : nlohmann::json(nullptr);
-    r["distance"] = rounded(e.record->distance, 0.01);
+    r["distance"] = rounded(e.distance, 0.01);
     if (e.player && e.position > 0) out["player_position"] = e.position;
     out["racers"].push_back(r);
   }

@@ -12,6 +12,8 @@
 
 #include <engine/component.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 class RaceReport : public eng::Component {
@@ -27,8 +29,18 @@ class RaceReport : public eng::Component {
   void on_late_update() override;
 
  private:
-  static nlohmann::json compute();
-  static inline nlohmann::json last_;
+  // One racer's line of the section, as the race left it.
+  struct Row {
+    std::string name;
+    bool player = false;
+    int position = 0;  // 0: not finished
+    float time = 0;
+    float distance = 0;
+  };
+  static std::vector<Row> compute();
+  static nlohmann::json to_json(const std::vector<Row>& rows);
+  // The copy is kept as plain rows and written out only when the report asks for it.
+  static inline std::optional<std::vector<Row>> last_;
   static constexpr float kCopyPeriod = 0.5f;  // real seconds between copies
   float since_copy_ = 0;
   size_t copied_finishers_ = 0;
