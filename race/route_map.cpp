@@ -63,11 +63,16 @@ void RouteMap::on_update() {
       GameManager::_instance ? GameManager::_instance->currentPlayerBike : nullptr;
   if (!GameFinish || !race || !player || !Bar_Start || !Bar_Finish) return;
   if (!(Aicar_1_TotalDis > 0) || !(Player_TotalDis > 0) || !race->isRaceStarted) return;
+  // The bar's ends and the finish, read once for every marker.
+  const float start = bar_x(Bar_Start), finish = bar_x(Bar_Finish);
+  const eng::Vec3 goal = GameFinish->transform().position();
+  auto x_of = [&](const eng::GameObject* bike, float total) {
+    const float d = eng::Vec3::distance(bike->transform().position(), goal);
+    return start + (finish - start) * (1 - d / total);
+  };
   for (size_t i = 0; i < race->currentAiBikes.size() && i < Bar_AI_car_1.size(); ++i) {
     if (!Bar_AI_car_1[i] || !race->currentAiBikes[i]) continue;
-    set_bar_x(Bar_AI_car_1[i],
-              marker_x(CheckDistance(race->currentAiBikes[i], GameFinish), Aicar_1_TotalDis));
+    set_bar_x(Bar_AI_car_1[i], x_of(race->currentAiBikes[i], Aicar_1_TotalDis));
   }
-  if (Bar_Player_Car)
-    set_bar_x(Bar_Player_Car, marker_x(CheckDistance(player, GameFinish), Player_TotalDis));
+  if (Bar_Player_Car) set_bar_x(Bar_Player_Car, x_of(player, Player_TotalDis));
 }
