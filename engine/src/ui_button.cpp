@@ -15,8 +15,12 @@ constexpr float kPressSeconds = 0.06f;
 
 Image* Button::target() const {
   if (target_image) return target_image;
+  // The object's first Image stays its first until it is destroyed: then look again.
+  if (Image* found = own_image_.get()) return found;
   GameObject* o = game_object();
-  return o ? o->get_component<Image>() : nullptr;
+  Image* found = o ? o->get_component<Image>() : nullptr;
+  own_image_ = found;
+  return found;
 }
 
 bool Button::click() {

@@ -4,6 +4,7 @@
 // a raycast target); a hidden one neither. The button tints its target image by state and
 // dips slightly while held.
 #include "engine/component.h"
+#include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/ui_event.h"
 
@@ -60,6 +61,7 @@ class Button : public Component {
   void on_disable() override;
 
  private:
+  mutable Handle<Image> own_image_;  // this object's Image, found once
   int holds_ = 0;
   bool held_over_ = false;
   float visual_scale_ = 1;
