@@ -178,6 +178,13 @@ void Engine::stop_on_signals() {
   std::signal(SIGTERM, on_stop_signal);
 }
 
+float whole_ms_frame_time(float seconds, float& carry_ms) {
+  const float ms = seconds * 1000.0f + carry_ms;
+  const float whole = std::max(0.0f, std::round(ms));
+  carry_ms = ms - whole;
+  return whole / 1000.0f;
+}
+
 std::string Engine::run() {
   using clock = std::chrono::steady_clock;
   const float headless_dt = 1.0f / static_cast<float>(options_.fps > 0 ? options_.fps : 60);
@@ -188,6 +195,7 @@ std::string Engine::run() {
   // Frames are due one period after the last was due (not after it ended), so a sleep that
   // wakes late does not slow the average rate.
   auto due = loop_start;
+  float carry_ms = 0;
   while (!quit_) {
     if (g_stop_signal) {
       quit("signal");
@@ -213,7 +221,7 @@ std::string Engine::run() {
       last = now;
       if (stats_.frames > 0 && gaps.size() < (1u << 22)) gaps.push_back(dt);
       if (dt > 0.1f) dt = 0.1f;  // a stall (drag, breakpoint) is not a time jump
-      dt = std::round(dt * 1000.0f) / 1000.0f;
+      dt = whole_ms_frame_time(dt, carry_ms);
     }
     const int frames = std::max(1, frames_per_draw);
     for (int k = 0; k < frames && !quit_; ++k) {

@@ -1,7 +1,9 @@
 // Objects, components, lifecycle order, timed calls, step sequences, scenes, instance slots.
+#include <engine/engine.h>
 #include <engine/scene.h>
 #include <engine/time.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +102,34 @@ TEST_F(CoreTest, PhysicsStepsFollowGameTime) {
   r.fixed = 0;
   run_for(1.0);
   EXPECT_EQ(r.fixed, 0);
+}
+
+// Windowed frame times are whole milliseconds; over many frames their sum must still match the
+// real time that passed, at common refresh rates and with uneven frames.
+TEST(FrameTime, WholeMillisecondsKeepPaceWithTheClock) {
+  struct Case {
+    const char* name;
+    std::vector<float> pattern;  // real frame times, repeated
+  };
+  const std::vector<Case> cases = {
+      {"60 Hz", {1.0f / 60}},
+      {"144 Hz", {1.0f / 144}},
+      {"uneven", {0.0162f, 0.0171f, 0.0004f, 0.033f}},
+      {"fast", {0.0003f}},
+  };
+  for (const Case& c : cases) {
+    float carry = 0;
+    double real = 0, game = 0;
+    for (int i = 0; i < 6000; ++i) {
+      const float dt = c.pattern[i % c.pattern.size()];
+      const float step = eng::whole_ms_frame_time(dt, carry);
+      EXPECT_EQ(step * 1000.0f, std::round(step * 1000.0f)) << c.name;
+      EXPECT_GE(step, 0.0f) << c.name;
+      real += dt;
+      game += step;
+    }
+    EXPECT_NEAR(game, real, 0.001) << c.name;
+  }
 }
 
 class Caller : public eng::Component {

@@ -79,6 +79,12 @@ struct FrameStats {
   std::string line() const;
 };
 
+/// A measured frame time in whole milliseconds, as windowed frames are kept (so a recording
+/// holds them exactly). What is rounded off is carried in `carry_ms` to the next frame, so the
+/// sum of the frames keeps pace with the real clock instead of drifting (16.67 ms frames
+/// rounded on their own would all be 17 and run the game 2 % fast).
+float whole_ms_frame_time(float seconds, float& carry_ms);
+
 class Engine {
  public:
   static Engine& get();
