@@ -233,23 +233,28 @@ std::shared_ptr<eng::AudioClip> song_clip(std::string name, const eng::synth::So
   // A loop is exactly as long as its steps, so it can wait until something reads it. It is
   // made straight into 16 bits, and in its turn: a song in the making holds its mix as
   // floats (megabytes).
-  auto render = [mix] {
+  auto render = [mix](const eng::AudioClip::PcmSink& put) {
     std::lock_guard lock(long_clip_turn());
     float g = 1;
     const Stereo mixed = mix(g);
+    // Handed on a piece at a time: kept, the song goes straight into its file.
+    constexpr size_t kPiece = 4096;
+    int16_t piece[2 * kPiece];
     const size_t n = mixed.left.size();
-    std::vector<int16_t> pcm(2 * n);
-    for (size_t i = 0; i < n; ++i) {
-      pcm[2 * i] = eng::AudioClip::to_pcm(g * mixed.left[i]);
-      pcm[2 * i + 1] = eng::AudioClip::to_pcm(g * mixed.right[i]);
+    for (size_t from = 0; from < n; from += kPiece) {
+      const size_t len = std::min(kPiece, n - from);
+      for (size_t i = 0; i < len; ++i) {
+        piece[2 * i] = eng::AudioClip::to_pcm(g * mixed.left[from + i]);
+        piece[2 * i + 1] = eng::AudioClip::to_pcm(g * mixed.right[from + i]);
+      }
+      put(piece, 2 * len);
     }
-    return pcm;
   };
   const auto frames = static_cast<size_t>(
       std::llround(eng::synth::song_steps(song) * eng::synth::step_seconds(song) *
                    eng::AudioClip::default_rate));
   return std::make_shared<eng::AudioClip>(std::move(name), 2, frames,
-                                          eng::AudioClip::RenderPcm(std::move(render)));
+                                          eng::AudioClip::RenderPieces(std::move(render)));
 }
 
 }  // namespace audio::studio

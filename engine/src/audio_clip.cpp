@@ -73,6 +73,18 @@ AudioClip::AudioClip(std::string name, int channels, size_t frames, RenderPcm re
   check_format();
 }
 
+AudioClip::AudioClip(std::string name, int channels, size_t frames, RenderPieces render,
+                     int sample_rate)
+    : name_(std::move(name)),
+      channels_(channels),
+      sample_rate_(sample_rate),
+      frames_(frames),
+      lazy_(true),
+      render_pieces_(std::move(render)),
+      pending_(true) {
+  check_format();
+}
+
 int16_t AudioClip::to_pcm(float v) {
   const float x = std::round(v * 32768.0f);
   return static_cast<int16_t>(std::clamp(x, -32768.0f, 32767.0f));
@@ -240,10 +252,51 @@ bool AudioClip::write_cache() const {
   return !ec;
 }
 
+bool AudioClip::write_cache_in_pieces() const {
+  if (cache_folder_.empty()) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(cache_folder_, ec);
+  const std::filesystem::path path = cache_path();
+  std::filesystem::path tmp = path;
+  tmp += ".tmp" + std::to_string(reinterpret_cast<uintptr_t>(this));
+  const size_t want = frames_ * static_cast<size_t>(channels_);
+  bool written = false;
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    CacheHeader h;
+    h.channels = static_cast<uint32_t>(channels_);
+    h.sample_rate = static_cast<uint32_t>(sample_rate_);
+    h.frames = frames_;
+    out.write(reinterpret_cast<const char*>(&h), sizeof h);
+    size_t made = 0;
+    render_pieces_([&](const int16_t* samples, size_t count) {
+      count = std::min(count, want - std::min(made, want));  // never past the clip's end
+      out.write(reinterpret_cast<const char*>(samples), static_cast<std::streamsize>(count * 2));
+      made += count;
+    });
+    if (made < want) {
+      error_log("AudioClip '" + name_ + "': made " + std::to_string(made) +
+                " samples for a clip of " + std::to_string(want) + ", fitted to its length");
+      const std::vector<int16_t> silence(want - made, 0);
+      out.write(reinterpret_cast<const char*>(silence.data()),
+                static_cast<std::streamsize>(silence.size() * 2));
+    }
+    written = static_cast<bool>(out);
+  }
+  if (written) std::filesystem::rename(tmp, path, ec);
+  if (!written || ec) {
+    warning_log("AudioClip '" + name_ + "': cannot keep it in " + cache_folder_);
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
 void AudioClip::finish_render() const {
   if (read_cache()) {
     render_ = nullptr;
     render_pcm_ = nullptr;
+    render_pieces_ = nullptr;
     make_ = nullptr;
     pending_ = false;
     return;
@@ -274,6 +327,30 @@ void AudioClip::finish_render() const {
     return;
   }
   const size_t want = frames_ * static_cast<size_t>(channels_);
+  if (render_pieces_) {
+    // A streamed clip is made straight into its kept file and played from there; if that
+    // fails, it is made again into memory.
+    if (streamed_ && write_cache_in_pieces() && stream_from_cache()) {
+      render_pieces_ = nullptr;
+      pending_ = false;
+      return;
+    }
+    pcm_.clear();
+    pcm_.reserve(want);
+    render_pieces_([this, want](const int16_t* samples, size_t count) {
+      count = std::min(count, want - std::min(pcm_.size(), want));
+      pcm_.insert(pcm_.end(), samples, samples + count);
+    });
+    render_pieces_ = nullptr;
+    if (pcm_.size() != want) {
+      error_log("AudioClip '" + name_ + "': made " + std::to_string(pcm_.size()) +
+                " samples for a clip of " + std::to_string(want) + ", fitted to its length");
+      pcm_.resize(want, 0);
+    }
+    if (write_cache() && streamed_) stream_from_cache();
+    pending_ = false;
+    return;
+  }
   if (render_pcm_) {
     pcm_ = render_pcm_();
     render_pcm_ = nullptr;

@@ -3,7 +3,9 @@
 // the clip loops without a seam.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "engine/log.h"
@@ -437,6 +439,290 @@ Buffer note(const Instrument& ins, float hz, float hold, float velocity) {
 
 namespace {
 
+// A looping track's sound a block at a time, sample for sample what render_track() makes
+// whole: each sample gets its hits in the same order (steps in order, each note's laps round
+// the loop in order). Notes are made when a block first needs them and let go after the
+// last. A long note that sounds once is read in pieces as the blocks come: the blocks start
+// after the stretch at the loop's start that such notes' tails wrap onto, which comes last,
+// so each note is read from its start to its end once (the part of it that lies in that
+// stretch is kept aside until then). With `in_order` false blocks may come in any order (an
+// echo reads the track round and round): every note is made whole and kept.
+class LoopTrack {
+ public:
+  LoopTrack(const Song& s, const Track& t, const std::vector<Step>& seq, int steps, size_t n,
+            bool in_order);
+  // The block to make `k`-th (in order: the blocks after the wrapped tails, then those).
+  size_t block_at(size_t k) const { return (k + first_block_) % blocks_; }
+  size_t blocks() const { return blocks_; }
+  // The track over [from, from + len) into `out`; `from` is a multiple of kLoopBlock.
+  void block(size_t from, size_t len, float* out);
+
+ private:
+  struct Run {  // a stretch of one hit on the loop: [at, at + len) from sample `src` on
+    size_t at, len, src;
+  };
+  struct Hit {
+    float gain;
+    int sound;  // index into sounds_
+    std::vector<Run> runs;
+    std::unique_ptr<NoteStream> reader;  // a long note read in pieces; made when first needed
+    size_t read = 0;                     // samples the reader has given
+    Buffer aside;                        // samples [0, aside.size()) kept for the last blocks
+  };
+  // A block's place in the order the blocks are made.
+  size_t rank(size_t block) const { return (block + blocks_ - first_block_) % blocks_; }
+  struct Sound {  // a drum or a note at velocity 1
+    bool drum = false;
+    Drum d{};
+    float hz = 0, hold = 0;
+    bool streamed = false;
+    size_t last_rank = 0;  // the last block it sounds in, by rank (notes let go after it)
+    Buffer made;
+    bool ready = false;
+  };
+  const Buffer& sound(int i);
+
+  const Instrument& ins_;
+  const DrumKit& kit_;
+  size_t n_;
+  bool in_order_;
+  size_t blocks_ = 1, first_block_ = 0;
+  std::vector<Sound> sounds_;
+  std::vector<Hit> hits_;
+  std::vector<std::vector<uint32_t>> in_block_;  // the hits sounding in each block, in order
+  Buffer piece_;
+};
+
+constexpr size_t kLoopBlock = 4096;
+
+LoopTrack::LoopTrack(const Song& s, const Track& t, const std::vector<Step>& seq, int steps,
+                     size_t n, bool in_order)
+    : ins_(t.instrument), kit_(s.kit), n_(n), in_order_(in_order) {
+  const double step = step_seconds(s);
+  const float swing = std::clamp(s.swing, 0.0f, 0.5f);
+  auto held_at = [&](int i) {
+    int held = 1;
+    while (i + held < steps &&
+           seq[static_cast<size_t>(i + held) % seq.size()].kind == Step::Kind::tie)
+      ++held;
+    return held;
+  };
+  std::map<std::pair<float, int>, int> note_index;
+  std::map<Drum, int> drum_index;
+  std::map<std::pair<float, int>, std::pair<int, int>> uses;  // first and last step
+  if (!t.drums) {
+    for (int i = 0; i < steps; ++i) {
+      const Step& st = seq[static_cast<size_t>(i) % seq.size()];
+      if (st.kind != Step::Kind::hit) continue;
+      const int held = held_at(i);
+      for (float hz : st.hz) {
+        auto [it, fresh] = uses.try_emplace({hz, held}, i, i);
+        if (!fresh) it->second.second = i;
+      }
+    }
+  }
+  auto add_hit = [&](size_t at, size_t len, float g, int sound) {
+    Hit h{g, sound, {}, nullptr, 0, {}};
+    size_t p = at % n_, from = 0;
+    while (from < len) {
+      const size_t run = std::min(n_ - p, len - from);
+      h.runs.push_back(Run{p, run, from});
+      from += run;
+      p = 0;
+    }
+    hits_.push_back(std::move(h));
+  };
+  // Whether a long note at `at` may be read in pieces: its tail comes round at most once,
+  // onto no more than a quarter of the loop.
+  auto may_read_in_pieces = [&](size_t at, size_t len) {
+    const size_t wrapped = at % n_ + len > n_ ? at % n_ + len - n_ : 0;
+    return wrapped <= n_ / 4;
+  };
+  for (int i = 0; i < steps; ++i) {
+    const Step& st = seq[static_cast<size_t>(i) % seq.size()];
+    if (st.kind != Step::Kind::hit) continue;
+    const int held = held_at(i);
+    const double start = (i + (i % 2 == 1 ? swing : 0.0f)) * step;
+    const size_t at = static_cast<size_t>(std::llround(start * rate));
+    if (t.drums) {
+      for (Drum d : st.drums) {
+        auto [it, fresh] = drum_index.try_emplace(d, static_cast<int>(sounds_.size()));
+        if (fresh) {
+          Sound so;
+          so.drum = true;
+          so.d = d;
+          sounds_.push_back(std::move(so));
+        }
+        add_hit(at, sound(it->second).size(), ins_.volume * st.velocity, it->second);
+      }
+      continue;
+    }
+    const float hold = static_cast<float>(held * step) * std::clamp(ins_.gate, 0.01f, 1.0f);
+    const size_t len = samples_for(std::max(hold, 0.0f) + std::max(ins_.env.release, 0.0f));
+    for (float hz : st.hz) {
+      const auto [first, last] = uses[{hz, held}];
+      const bool once = first == i && last == i;
+      int index;
+      if (once && in_order_ && !(ins_.drive > 0) && len >= kStreamedNote &&
+          may_read_in_pieces(at, len)) {
+        index = static_cast<int>(sounds_.size());
+        Sound so;
+        so.hz = hz;
+        so.hold = hold;
+        so.streamed = true;
+        sounds_.push_back(std::move(so));
+      } else {
+        auto [it, fresh] = note_index.try_emplace({hz, held}, static_cast<int>(sounds_.size()));
+        if (fresh) {
+          Sound so;
+          so.hz = hz;
+          so.hold = hold;
+          sounds_.push_back(std::move(so));
+        }
+        index = it->second;
+      }
+      add_hit(at, len, st.velocity, index);
+    }
+  }
+  // The blocks start after the stretch the notes read in pieces wrap onto.
+  blocks_ = std::max<size_t>(1, (n_ + kLoopBlock - 1) / kLoopBlock);
+  size_t wrapped = 0;
+  for (const Hit& h : hits_)
+    if (sounds_[static_cast<size_t>(h.sound)].streamed && h.runs.size() > 1)
+      wrapped = std::max(wrapped, h.runs[1].at + h.runs[1].len);
+  first_block_ = std::min(blocks_ - 1, (wrapped + kLoopBlock - 1) / kLoopBlock);
+  in_block_.resize(blocks_);
+  for (size_t i = 0; i < hits_.size(); ++i) {
+    const Hit& h = hits_[i];
+    Sound& so = sounds_[static_cast<size_t>(h.sound)];
+    for (const Run& r : h.runs)
+      for (size_t b = r.at / kLoopBlock; b <= (r.at + r.len - 1) / kLoopBlock; ++b) {
+        so.last_rank = std::max(so.last_rank, rank(b));
+        if (in_block_[b].empty() || in_block_[b].back() != i)
+          in_block_[b].push_back(static_cast<uint32_t>(i));
+      }
+  }
+  // Drums are short and every block may want them: they stay.
+  for (Sound& so : sounds_)
+    if (so.drum) so.last_rank = SIZE_MAX;
+}
+
+const Buffer& LoopTrack::sound(int i) {
+  Sound& so = sounds_[static_cast<size_t>(i)];
+  if (!so.ready) {
+    so.made = so.drum ? colour(drum(so.d, kit_), ins_) : note(ins_, so.hz, so.hold);
+    so.ready = true;
+  }
+  return so.made;
+}
+
+void LoopTrack::block(size_t from, size_t len, float* out) {
+  std::fill(out, out + len, 0.0f);
+  const size_t to = from + len;
+  for (uint32_t i : in_block_[from / kLoopBlock]) {  // blocks start on a kLoopBlock boundary
+    Hit& h = hits_[i];
+    Sound& so = sounds_[static_cast<size_t>(h.sound)];
+    for (const Run& r : h.runs) {
+      const size_t lo = std::max(from, r.at), hi = std::min(to, r.at + r.len);
+      if (lo >= hi) continue;
+      const size_t src = r.src + (lo - r.at), count = hi - lo;
+      if (!so.streamed) {
+        add_scaled(out + (lo - from), sound(h.sound).data() + src, count, h.gain);
+        continue;
+      }
+      if (src + count <= h.aside.size()) {  // kept aside for this block
+        add_scaled(out + (lo - from), h.aside.data() + src, count, h.gain);
+        continue;
+      }
+      if (!h.reader) h.reader = std::make_unique<NoteStream>(ins_, so.hz, so.hold, 1.0f);
+      if (h.read < src) {  // the note's start lies in the last blocks: kept aside for them
+        h.aside.resize(src);
+        h.reader->next(h.aside.data() + h.read, src - h.read);
+        h.read = src;
+      }
+      piece_.resize(std::max(piece_.size(), count));
+      h.reader->next(piece_.data(), count);
+      h.read += count;
+      add_scaled(out + (lo - from), piece_.data(), count, h.gain);
+    }
+  }
+  if (!in_order_) return;
+  // Notes whose last block this was are let go, and so are pieces kept aside once used.
+  const size_t k = rank((to - 1) / kLoopBlock);
+  for (Sound& so : sounds_)
+    if (so.ready && so.last_rank <= k) {
+      so.made = Buffer();
+      so.ready = false;
+      so.last_rank = SIZE_MAX;  // never asked for again; made anew if it were
+    }
+  if (k + 1 == blocks_)
+    for (Hit& h : hits_) h.aside = Buffer();
+}
+
+// Adds a looping track onto the mix a block at a time, never holding the whole track:
+// `l` and `r` are its balance, as mix_song() adds them. With an echo the track is read round
+// the loop as echo_wrapped() reads it, and each sample is added with its echo.
+void add_loop_track(Stereo& out, LoopTrack& track, const Instrument& ins, float l, float r) {
+  const size_t n = out.left.size();
+  Buffer buf(kLoopBlock);
+  const size_t d = ins.echo_seconds > 0 ? samples_for(ins.echo_seconds) : 0;
+  if (d == 0) {
+    for (size_t k = 0; k < track.blocks(); ++k) {
+      const size_t from = track.block_at(k) * kLoopBlock;
+      const size_t len = std::min(kLoopBlock, n - from);
+      track.block(from, len, buf.data());
+      add_scaled(out.left.data() + from, buf.data(), len, l);
+      add_scaled(out.right.data() + from, buf.data(), len, r);
+    }
+    return;
+  }
+  // The track's sample at `j`, a block at a time.
+  size_t held_from = SIZE_MAX, held_len = 0;
+  auto at = [&](size_t j) {
+    if (j < held_from || j >= held_from + held_len) {
+      held_from = j / kLoopBlock * kLoopBlock;
+      held_len = std::min(kLoopBlock, n - held_from);
+      track.block(held_from, held_len, buf.data());
+    }
+    return buf[j - held_from];
+  };
+  auto add = [&](size_t j, float v) {
+    out.left[j] += l * v;
+    out.right[j] += r * v;
+  };
+  const float feedback = std::clamp(ins.echo_feedback, 0.0f, 0.95f);
+  const float wet = ins.echo_wet;
+  int repeats = 1;
+  if (feedback > 0)
+    repeats = std::clamp(static_cast<int>(std::ceil(std::log(0.001f) / std::log(feedback))), 1, 20);
+  const size_t end = n + d * static_cast<size_t>(repeats);
+  if (d >= n) {  // a delay longer than the loop: the whole track, as render_track() gives it
+    Buffer whole(n), scratch;
+    for (size_t j = 0; j < n; ++j) whole[j] = at(j);
+    echo_wrapped(whole, scratch, ins.echo_seconds, ins.echo_feedback, ins.echo_wet);
+    for (size_t j = 0; j < n; ++j) add(j, whole[j]);
+    return;
+  }
+  // As echo_wrapped(): a delay's worth of echoes, each of the last lap added with the sample
+  // under it once that sample has been read for the last time.
+  Buffer ring(d, 0.0f);
+  const size_t last_lap = end - n;
+  size_t j = 0, slot = 0;
+  for (size_t t = d; t < last_lap + d; ++t) {
+    ring[slot] = at(j) + feedback * ring[slot];
+    if (++j == n) j = 0;
+    if (++slot == d) slot = 0;
+  }
+  for (size_t t = last_lap + d; t < end; ++t) {
+    const float x = at(j), before = ring[slot];
+    ring[slot] = x + feedback * before;
+    add(j, x + wet * before);
+    if (++j == n) j = 0;
+    if (++slot == d) slot = 0;
+  }
+  for (size_t t = end - d; t < end; ++t) add(t % n, at(t % n) + wet * ring[t % d]);
+}
+
 // The song mixed to stereo, before the final level.
 Stereo mix_song(const Song& s) {
   if (!(s.bpm > 0)) warning_log("synth: a song with tempo <= 0 plays at 120 beats per minute");
@@ -447,16 +733,21 @@ Stereo mix_song(const Song& s) {
   for (const Track& t : s.tracks) {
     const std::vector<Step> seq = parse_track(t);
     if (seq.empty()) continue;
-    render_track(s, t, seq, steps, loop_n, tb);
     const Instrument& ins = t.instrument;
+    // Balance as pan() does: the centre is full in both channels.
+    const float p = std::clamp(ins.pan, -1.0f, 1.0f);
+    const float l = std::min(1.0f, 1.0f - p), r = std::min(1.0f, 1.0f + p);
+    if (s.loop && loop_n > 0) {  // a loop's track is made a block at a time, added as made
+      LoopTrack track(s, t, seq, steps, loop_n, !(ins.echo_seconds > 0));
+      add_loop_track(out, track, ins, l, r);
+      continue;
+    }
+    render_track(s, t, seq, steps, loop_n, tb);
     if (ins.echo_seconds > 0 && s.loop) {
       echo_wrapped(tb, scratch, ins.echo_seconds, ins.echo_feedback, ins.echo_wet);
     } else if (ins.echo_seconds > 0) {
       tb = echo(std::move(tb), ins.echo_seconds, ins.echo_feedback, ins.echo_wet);
     }
-    // Balance as pan() does: the centre is full in both channels.
-    const float p = std::clamp(ins.pan, -1.0f, 1.0f);
-    const float l = std::min(1.0f, 1.0f - p), r = std::min(1.0f, 1.0f + p);
     if (out.left.size() < tb.size()) {
       out.left.resize(tb.size(), 0.0f);
       out.right.resize(tb.size(), 0.0f);

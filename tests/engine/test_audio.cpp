@@ -401,11 +401,12 @@ TEST(SynthSequencer, LoopIsAsLongAsItsStepsAndWrapsItsTails) {
   EXPECT_LT(rms(sting->samples().data(), 2 * 4410), 1e-6f);
 }
 
-// A long note that sounds once (a drone under the whole loop, a held chord) is played into
-// its track a piece at a time rather than made whole: the song is sample for sample the one
-// the whole notes make (written out here from note()), its tails wrapped round the loop, for
-// every part of an instrument, in a loop and in a one-shot.
-TEST(SynthSequencer, LongNotesPlayedInPiecesSoundAsMadeWhole) {
+// A looping song is made a block at a time and a long note that sounds once (a drone under
+// the whole loop, a held chord) is played into its track in pieces, rather than each being
+// held whole: the song is sample for sample the one written out here from whole notes, tails
+// wrapped round the loop, an echoed track's repeats too, for every part of an instrument, in
+// a loop and in a one-shot.
+TEST(SynthSequencer, SongsMadeInBlocksSoundAsMadeWhole) {
   using namespace synth;
   Instrument pad{.wave = Wave::saw,
                  .env = {0.8f, 0.5f, 0.7f, 1.2f},
@@ -420,15 +421,23 @@ TEST(SynthSequencer, LongNotesPlayedInPiecesSoundAsMadeWhole) {
                  .low_pass_hz = 900,
                  .high_pass_hz = 60};
   Instrument plain{.wave = Wave::triangle, .env = {0.3f, 0.2f, 0.8f, 0.9f}, .volume = 0.2f};
+  Instrument lead{.wave = Wave::square,
+                  .env = {0.01f, 0.1f, 0.6f, 0.2f},
+                  .volume = 0.25f,
+                  .pan = 0.4f,
+                  .echo_seconds = 0.375f,
+                  .echo_feedback = 0.5f};
   struct Case {
     const char* name;
     Instrument ins;
     std::string pattern;  // 16 steps of 0.125 s: 2 s a lap
     bool loop;
   };
-  for (const Case& c : {Case{"drone", pad, "E3+B3 - - - - - - - - - - - - - - -", true},
-                        Case{"late chord", plain, ". . . . . . C4+G4! - - - - - - - - -", true},
-                        Case{"sting", pad, "A2 - - - - - - - - - - - - - - -", false}}) {
+  for (const Case& c :
+       {Case{"drone", pad, "E3+B3 - - - - - - - - - - - - - - -", true},
+        Case{"late chord", plain, ". . . . . . C4+G4! - - - - - - - - -", true},
+        Case{"echoed lead", lead, "G4 - . Eb4 F4 . G4? . C5 - - . Bb4 A4 . G4!", true},
+        Case{"sting", pad, "A2 - - - - - - - - - - - - - - -", false}}) {
     Song song;
     song.bpm = 120;
     song.loop = c.loop;
@@ -442,28 +451,35 @@ TEST(SynthSequencer, LongNotesPlayedInPiecesSoundAsMadeWhole) {
     std::vector<std::string> steps;
     std::istringstream in(c.pattern);
     for (std::string t; in >> t;) steps.push_back(t);
-    size_t first = 0;
-    while (steps[first] == ".") ++first;
-    int held = 1;
-    while (first + held < steps.size() && steps[first + held] == "-") ++held;
-    std::string names = steps[first];
-    const float velocity = names.back() == '!' ? 1.4f : 1.0f;
-    if (names.back() == '!') names.pop_back();
-    for (size_t from = 0; from <= names.size();) {
-      const size_t plus = std::min(names.find('+', from), names.size());
-      const Buffer one = note(c.ins, note_hz(names.substr(from, plus - from)),
-                              static_cast<float>(held * step) * c.ins.gate);
-      const size_t at = static_cast<size_t>(std::llround(first * step * rate));
-      if (!c.loop && track.size() < at + one.size()) track.resize(at + one.size(), 0.0f);
-      for (size_t i = 0; i < one.size(); ++i)
-        track[c.loop ? (at + i) % n : at + i] += velocity * one[i];
-      from = plus + 1;
+    for (size_t i = 0; i < steps.size(); ++i) {
+      std::string names = steps[i];
+      if (names == "." || names == "-") continue;
+      int held = 1;
+      while (i + held < steps.size() && steps[i + held] == "-") ++held;
+      float velocity = 1.0f;
+      if (names.back() == '!' || names.back() == '?') {
+        velocity = names.back() == '!' ? 1.4f : 0.5f;
+        names.pop_back();
+      }
+      for (size_t from = 0; from <= names.size();) {
+        const size_t plus = std::min(names.find('+', from), names.size());
+        const Buffer one = note(c.ins, note_hz(names.substr(from, plus - from)),
+                                static_cast<float>(held * step) * c.ins.gate);
+        const size_t at = static_cast<size_t>(std::llround(static_cast<double>(i) * step * rate));
+        if (!c.loop && track.size() < at + one.size()) track.resize(at + one.size(), 0.0f);
+        for (size_t k = 0; k < one.size(); ++k)
+          track[c.loop ? (at + k) % n : at + k] += velocity * one[k];
+        from = plus + 1;
+      }
     }
     ASSERT_GT(track.size(), 0u);
+    if (c.ins.echo_seconds > 0)
+      track = echo_loop(track, c.ins.echo_seconds, c.ins.echo_feedback, c.ins.echo_wet);
+    const float l = std::min(1.0f, 1.0f - c.ins.pan), r = std::min(1.0f, 1.0f + c.ins.pan);
     Buffer left(track.size(), 0.0f), right(track.size(), 0.0f);
     for (size_t i = 0; i < track.size(); ++i) {
-      left[i] += track[i];
-      right[i] += track[i];
+      left[i] += l * track[i];
+      right[i] += r * track[i];
     }
     const float g =
         (1.0f - 1e-6f) * std::min(song.peak, max_peak) / std::max(peak(left), peak(right));
@@ -547,6 +563,68 @@ TEST(LazyClip, KeptInTheCacheAndReadBackOrMadeAgain) {
   EXPECT_EQ(after_damage->samples(), made);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("cut short"), std::string::npos);
   EXPECT_EQ(runs, 3) << "a damaged file is made again";
+  std::filesystem::remove_all(folder);
+}
+
+// A song made in pieces goes straight into its kept file and plays from there: the same
+// samples as the song made into memory, read back by the next start without making it, and
+// made again when the file is damaged. A maker giving too few samples is padded with silence.
+TEST(LazyClip, MadeInPiecesIntoItsKeptFile) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("dirtline_pieces_" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  static constexpr size_t kFrames = 20000;
+  int runs = 0;
+  auto song = [&](bool kept, size_t frames_made) {
+    auto clip = std::make_shared<eng::AudioClip>(
+        "song", 2, kFrames,
+        eng::AudioClip::RenderPieces([&runs, frames_made](const eng::AudioClip::PcmSink& put) {
+          ++runs;
+          std::vector<int16_t> piece;
+          for (size_t i = 0; i < frames_made; ++i) {
+            piece.push_back(static_cast<int16_t>((i * 37) % 20000));
+            piece.push_back(static_cast<int16_t>(-static_cast<int>((i * 11) % 15000)));
+            if (piece.size() == 2 * 777 || i + 1 == frames_made) {
+              put(piece.data(), piece.size());
+              piece.clear();
+            }
+          }
+        }));
+    if (kept) {
+      clip->set_cache(folder.string(), "v1 pieces");
+      clip->set_streamed(true);
+    }
+    return clip;
+  };
+  auto in_memory = song(false, kFrames);
+  const std::vector<int16_t> want = in_memory->pcm();
+  ASSERT_EQ(want.size(), 2 * kFrames);
+  EXPECT_FALSE(in_memory->streaming());
+
+  auto first = song(true, kFrames);
+  EXPECT_TRUE(first->streaming()) << "made into the file and played from it";
+  EXPECT_EQ(first->pcm(), want);
+  auto second = song(true, kFrames);
+  EXPECT_EQ(second->pcm(), want);
+  EXPECT_EQ(runs, 2) << "the second start reads the kept file";
+
+  ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  const std::filesystem::path file = std::filesystem::directory_iterator(folder)->path();
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1000);
+  testing::internal::CaptureStderr();
+  auto after_damage = song(true, kFrames);
+  EXPECT_EQ(after_damage->pcm(), want);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cut short"), std::string::npos);
+  EXPECT_EQ(runs, 3) << "a damaged file is made again";
+
+  std::filesystem::remove_all(folder);
+  testing::internal::CaptureStderr();
+  auto short_song = song(true, kFrames - 500);
+  const std::vector<int16_t> padded = short_song->pcm();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("fitted to its length"), std::string::npos);
+  ASSERT_EQ(padded.size(), want.size());
+  EXPECT_TRUE(std::equal(padded.begin(), padded.end() - 1000, want.begin()));
+  EXPECT_TRUE(std::all_of(padded.end() - 1000, padded.end(), [](int16_t v) { return v == 0; }));
   std::filesystem::remove_all(folder);
 }
 

@@ -54,6 +54,15 @@ class AudioClip {
   /// As the Render form, with the samples made as 16-bit (to_pcm of each).
   AudioClip(std::string name, int channels, size_t frames, RenderPcm render,
             int sample_rate = default_rate);
+  /// Takes a clip's 16-bit samples a piece at a time (interleaved when stereo).
+  using PcmSink = std::function<void(const int16_t* samples, size_t count)>;
+  /// Makes the 16-bit samples of a clip whose length is known before it is made, handing
+  /// them on in order a piece at a time (a song: never held whole as 16 bits while made).
+  using RenderPieces = std::function<void(const PcmSink& put)>;
+  /// As the Render form, with the samples made in pieces: a clip with a cache folder that
+  /// is streamed (set_streamed) goes straight into its kept file, else into memory.
+  AudioClip(std::string name, int channels, size_t frames, RenderPieces render,
+            int sample_rate = default_rate);
   /// A sample -1..1 as 16 bits, rounded and clamped: how every clip stores its samples.
   static int16_t to_pcm(float v);
   /// Makes a whole clip later (its channels, rate and samples).
@@ -139,6 +148,9 @@ class AudioClip {
   void store(const std::vector<float>& samples) const;
   bool read_cache() const;
   bool write_cache() const;
+  // Makes the samples with render_pieces_ straight into the kept file; false (nothing
+  // kept) when it cannot be written.
+  bool write_cache_in_pieces() const;
   std::string cache_path() const;
   // Streams from the kept file from now on (the samples in memory are let go); false when
   // it cannot be opened.
@@ -155,6 +167,7 @@ class AudioClip {
   mutable std::vector<int16_t> pcm_;
   mutable Render render_;
   mutable RenderPcm render_pcm_;
+  mutable RenderPieces render_pieces_;
   mutable Make make_;
   std::string cache_folder_, cache_key_;
   mutable std::once_flag rendered_;
