@@ -26,7 +26,7 @@ class TextCache {
 
   /// Caches up to `capacity` textures for `renderer`, holding about `budget_bytes` of pixels.
   TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t capacity = 384,
-            size_t budget_bytes = size_t{4} << 20);
+            size_t budget_bytes = size_t{2} << 20);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
