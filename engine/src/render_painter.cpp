@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "render_blit.h"
+
 namespace eng {
 
 namespace {
@@ -395,6 +397,21 @@ void FramePainter::paint_run(const DrawList::Impl& m, size_t i0, size_t i1) {
 void FramePainter::set_target(SDL_Surface* surface) {
   target_ = surface;
   rows_.bind(surface);
+  texts_.keep_coverage(blit_target(surface));
+}
+
+bool FramePainter::blit_text(const TextCache::Entry& e, float x, float y, float w, float h,
+                             SDL_Color tint) {
+  // Whole pixels as SDL's software renderer takes them (truncated); another size than the
+  // label's is a stretched copy.
+  const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+  const int iw = static_cast<int>(w), ih = static_cast<int>(h);
+  if (iw <= 0 || ih <= 0) return true;
+  const uint8_t* pixels = iw == e.w && ih == e.h ? e.coverage.data() : texts_.stretched(e, iw, ih);
+  if (!pixels || !begin_direct()) return false;
+  blit_coverage(target_, clip_, ix, iy, {pixels, iw, ih}, tint);
+  end_direct();
+  return true;
 }
 
 bool FramePainter::begin_direct() {
@@ -628,11 +645,14 @@ void FramePainter::paint_text(const TextItem& t) {
     x = std::round(x);
     y = std::round(y);
   }
-  SDL_SetTextureColorMod(e->texture, t.color.r, t.color.g, t.color.b);
-  SDL_SetTextureAlphaMod(e->texture, t.color.a);
-  const SDL_FRect dst{x, y, w, h};
   if (counting_) count_rect(x, y, x + w, y + h);
-  SDL_RenderCopyF(sdl_, e->texture, nullptr, &dst);
+  if (texts_.keeps_coverage() && blit_text(*e, x, y, w, h, t.color)) return;
+  SDL_Texture* texture = texts_.texture(*e);
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, t.color.r, t.color.g, t.color.b);
+  SDL_SetTextureAlphaMod(texture, t.color.a);
+  const SDL_FRect dst{x, y, w, h};
+  SDL_RenderCopyF(sdl_, texture, nullptr, &dst);
 }
 
 }  // namespace eng

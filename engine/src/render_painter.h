@@ -84,6 +84,9 @@ class FramePainter {
   /// A vertical gradient over [x0, x1) x [y0, y1) in strips, cut off at the horizon.
   void add_gradient(float x0, float x1, float y0, float y1, Color top, Color bottom);
   void paint_text(const TextItem& t);
+  /// Software target with a surface: a label copied into it at (x, y), w x h; false when it
+  /// must go through SDL after all.
+  bool blit_text(const TextCache::Entry& e, float x, float y, float w, float h, SDL_Color tint);
   /// Software target with a surface: an opaque item with shaded corners filled straight into
   /// the surface, span by span, each triangle's colour interpolated along its spans; false
   /// (nothing drawn) when the surface's format does not allow it.
