@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -12,59 +16,80 @@ Uint32 div255_pair(Uint32 x) {
   return ((x + 0x00010001u + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
 }
 
-// Where a run of eight coverage bytes from p is empty, the copy skips it whole: most of a
-// label is the space around and between its glyphs.
-bool eight_empty(const Uint8* p) {
-  uint64_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v == 0;
-}
-
-// The plain copy: every byte of a pixel (padding or alpha too) as
-// (255 * a >> 8) + (d * (255 - a) >> 8).
-void plain_row(Uint32* p, const Uint8* cov, int n) {
-  for (int i = 0; i < n;) {
-    if (i + 8 <= n && eight_empty(cov + i)) {
-      i += 8;
-      continue;
-    }
-    const Uint32 a = cov[i];
-    if (a == 255) {
-      p[i] = 0xffffffffu;
-    } else if (a != 0) {
-      const Uint32 keep = 255 - a, d = p[i];
-      const Uint32 rb = (((d & 0x00ff00ffu) * keep) >> 8) & 0x00ff00ffu;
-      const Uint32 ga = (((d >> 8) & 0x00ff00ffu) * keep) & 0xff00ff00u;
-      p[i] = ((255 * a) >> 8) * 0x01010101u + rb + ga;
-    }
-    ++i;
-  }
-}
-
-// The tinted copy: per coverage value, the source premultiplied (alpha whole, in its byte
-// where the surface has one) and what is kept of the surface.
-struct Tint {
+// What a copy writes for each coverage value: the source (premultiplied, alpha in its byte
+// where the surface has one) and how much of the surface stays, out of 255.
+struct Table {
   Uint32 src[256];
   Uint8 keep[256];
+  Uint32 kept_bytes;  // the bytes of a pixel that keep some of the surface
 };
 
-void tinted_row(Uint32* p, const Uint8* cov, int n, const Tint& t, Uint32 kept_bytes) {
-  for (int i = 0; i < n;) {
-    if (i + 8 <= n && eight_empty(cov + i)) {
-      i += 8;
+// One row: each pixel with its coverage c becomes t.src[c] + d * t.keep[c] / 255 byte by byte
+// (kDiv255), or t.src[c] + (d * t.keep[c] >> 8); pixels that keep all of the surface are left
+// as they are (most of a label is the space around and between its glyphs).
+template <bool kDiv255>
+void copy_row(Uint32* p, const Uint8* cov, int n, const Table& t) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), all = _mm_set1_epi32(255);
+  const __m128i kept_bytes = _mm_set1_epi32(static_cast<int>(t.kept_bytes | 0x00ff00ffu));
+  const __m128i solid = _mm_set1_epi32(static_cast<int>(t.src[255]));
+  for (; i + 4 <= n; i += 4) {
+    if (i + 8 <= n) {
+      uint64_t eight;
+      std::memcpy(&eight, cov + i, sizeof eight);
+      if (eight == 0) {
+        i += 4;
+        continue;
+      }
+    }
+    uint32_t four;
+    std::memcpy(&four, cov + i, sizeof four);
+    if (four == 0) continue;
+    if (four == 0xffffffffu && t.keep[255] == 0) {  // inside a glyph, opaque
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), solid);
       continue;
     }
+    const Uint8 c0 = cov[i], c1 = cov[i + 1], c2 = cov[i + 2], c3 = cov[i + 3];
+    const short k0 = t.keep[c0], k1 = t.keep[c1], k2 = t.keep[c2], k3 = t.keep[c3];
+    __m128i* at = reinterpret_cast<__m128i*>(p + i);
+    const __m128i d = _mm_loadu_si128(at);
+    __m128i lo =
+        _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_setr_epi16(k0, k0, k0, k0, k1, k1, k1, k1));
+    __m128i hi =
+        _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_setr_epi16(k2, k2, k2, k2, k3, k3, k3, k3));
+    if constexpr (kDiv255) {  // (x + 1 + (x >> 8)) >> 8 is x / 255 for every x <= 255 * 255
+      lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
+      hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
+    } else {
+      lo = _mm_srli_epi16(lo, 8);
+      hi = _mm_srli_epi16(hi, 8);
+    }
+    const __m128i src = _mm_setr_epi32(static_cast<int>(t.src[c0]), static_cast<int>(t.src[c1]),
+                                       static_cast<int>(t.src[c2]), static_cast<int>(t.src[c3]));
+    const __m128i out = _mm_add_epi8(src, _mm_and_si128(_mm_packus_epi16(lo, hi), kept_bytes));
+    const __m128i untouched = _mm_cmpeq_epi32(_mm_setr_epi32(k0, k1, k2, k3), all);
+    _mm_storeu_si128(at,
+                     _mm_or_si128(_mm_and_si128(untouched, d), _mm_andnot_si128(untouched, out)));
+  }
+#endif
+  for (; i < n; ++i) {
     const Uint8 c = cov[i];
     const Uint32 keep = t.keep[c];
     if (keep == 0) {
       p[i] = t.src[c];
     } else if (keep != 255) {
       const Uint32 d = p[i];
-      const Uint32 rb = div255_pair((d & 0x00ff00ffu) * keep);
-      const Uint32 ga = div255_pair(((d >> 8) & 0x00ff00ffu) * keep) << 8;
-      p[i] = t.src[c] + rb + (ga & kept_bytes);
+      Uint32 rb = (d & 0x00ff00ffu) * keep, ga = ((d >> 8) & 0x00ff00ffu) * keep;
+      if constexpr (kDiv255) {
+        rb = div255_pair(rb);
+        ga = div255_pair(ga);
+      } else {
+        rb = (rb >> 8) & 0x00ff00ffu;
+        ga = (ga >> 8) & 0x00ff00ffu;
+      }
+      p[i] = t.src[c] + rb + ((ga << 8) & t.kept_bytes);
     }
-    ++i;
   }
 }
 
@@ -91,23 +116,32 @@ void blit_coverage(SDL_Surface* surface, const SDL_Rect& clip, int x, int y, con
   auto coverage_row = [&](int py) {
     return c.pixels + static_cast<size_t>(py - y) * c.w + (area.x - x);
   };
-  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
-    for (int py = area.y; py < area.y + area.h; ++py) plain_row(row(py), coverage_row(py), area.w);
-    return;
+  Table t;
+  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  if (plain) {  // every byte, padding or alpha too
+    for (Uint32 a = 0; a < 256; ++a) {
+      t.src[a] = a == 255 ? 0xffffffffu : ((255 * a) >> 8) * 0x01010101u;
+      t.keep[a] = static_cast<Uint8>(255 - a);
+    }
+    t.kept_bytes = 0xff00ff00u;
+  } else {
+    const bool alpha = surface->format->Amask != 0;
+    for (Uint32 v = 0; v < 256; ++v) {
+      const Uint32 a = v * tint.a / 255;
+      auto premultiplied = [a](Uint32 ch) { return a < 255 ? ch * a / 255 : ch; };
+      t.src[v] = (premultiplied(tint.r) << 16) | (premultiplied(tint.g) << 8) |
+                 premultiplied(tint.b) | (alpha ? a << 24 : 0);
+      t.keep[v] = static_cast<Uint8>(255 - a);
+    }
+    // Green always; alpha where the surface has it (else its padding byte comes out clear).
+    t.kept_bytes = alpha ? 0xff00ff00u : 0x0000ff00u;
   }
-  const bool alpha = surface->format->Amask != 0;
-  Tint t;
-  for (Uint32 v = 0; v < 256; ++v) {
-    const Uint32 a = v * tint.a / 255;
-    auto premultiplied = [a](Uint32 ch) { return a < 255 ? ch * a / 255 : ch; };
-    t.src[v] = (premultiplied(tint.r) << 16) | (premultiplied(tint.g) << 8) |
-               premultiplied(tint.b) | (alpha ? a << 24 : 0);
-    t.keep[v] = static_cast<Uint8>(255 - a);
+  for (int py = area.y; py < area.y + area.h; ++py) {
+    if (plain)
+      copy_row<false>(row(py), coverage_row(py), area.w, t);
+    else
+      copy_row<true>(row(py), coverage_row(py), area.w, t);
   }
-  // Green always; alpha where the surface has it (else its padding byte comes out clear).
-  const Uint32 kept_bytes = alpha ? 0xff00ff00u : 0x0000ff00u;
-  for (int py = area.y; py < area.y + area.h; ++py)
-    tinted_row(row(py), coverage_row(py), area.w, t, kept_bytes);
 }
 
 bool stretch_coverage(const Coverage& c, int w, int h, std::vector<Uint8>& out) {
