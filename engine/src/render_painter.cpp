@@ -480,12 +480,14 @@ bool FramePainter::paint_shaded(const DrawList::Impl& m, const DrawList::Item& i
         base[ch] = v0 - ddx[ch] * a.x - ddy[ch] * a.y;  // the plane's value at pixel (0, 0)
       }
       const float slope = std::max({std::fabs(ddx[0]), std::fabs(ddx[1]), std::fabs(ddx[2])});
+      int32_t dq[3];  // the steps across a row in 16.16 fixed point
+      for (int ch = 0; ch < 3; ++ch) dq[ch] = static_cast<int32_t>(std::lround(ddx[ch] * 65536.0f));
       // Rows whose pixel centres lie in the triangle, [top, bottom) by centre as the span
       // filler counts them; each row's span from its left edge to its right.
       const SDL_FPoint* p[3] = {&a, &b, &c};
       std::sort(p, p + 3, [](const SDL_FPoint* u, const SDL_FPoint* w) { return u->y < w->y; });
-      const int r0 = std::max(static_cast<int>(std::ceil(p[0]->y - 0.5f)), clip_.y);
-      const int r1 = std::min(static_cast<int>(std::ceil(p[2]->y - 0.5f)), clip_.y + clip_.h);
+      const int r0 = std::max(ceil_int(p[0]->y - 0.5f), clip_.y);
+      const int r1 = std::min(ceil_int(p[2]->y - 0.5f), clip_.y + clip_.h);
       auto x_at = [](const SDL_FPoint& u, const SDL_FPoint& w, float y) {
         return u.x + (y - u.y) * (w.x - u.x) / (w.y - u.y);
       };
@@ -493,9 +495,8 @@ bool FramePainter::paint_shaded(const DrawList::Impl& m, const DrawList::Item& i
         const float yc = static_cast<float>(y) + 0.5f;
         const float xa = x_at(*p[0], *p[2], yc);
         const float xb = yc < p[1]->y ? x_at(*p[0], *p[1], yc) : x_at(*p[1], *p[2], yc);
-        const int x0 = std::max(static_cast<int>(std::ceil(std::min(xa, xb) - 0.5f)), clip_.x);
-        const int x1 =
-            std::min(static_cast<int>(std::ceil(std::max(xa, xb) - 0.5f)), clip_.x + clip_.w);
+        const int x0 = std::max(ceil_int(std::min(xa, xb) - 0.5f), clip_.x);
+        const int x1 = std::min(ceil_int(std::max(xa, xb) - 0.5f), clip_.x + clip_.w);
         const int w = x1 - x0;
         if (w <= 0) continue;
         if (counting_) filled_ += w;
@@ -512,11 +513,9 @@ bool FramePainter::paint_shaded(const DrawList::Impl& m, const DrawList::Item& i
           continue;
         }
         // Otherwise stepped across in 16.16 fixed point, clamped to the byte.
-        int32_t q[3], dq[3];
-        for (int ch = 0; ch < 3; ++ch) {
+        int32_t q[3];
+        for (int ch = 0; ch < 3; ++ch)
           q[ch] = static_cast<int32_t>(std::lround((v[ch] + 0.5f) * 65536.0f));
-          dq[ch] = static_cast<int32_t>(std::lround(ddx[ch] * 65536.0f));
-        }
         rows.shade_span(line, w, q, dq);
       }
     }

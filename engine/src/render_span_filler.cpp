@@ -17,8 +17,8 @@ void SpanFiller::fill(std::span<const SDL_Vertex> outline, const SDL_Rect& clip,
     if (a.y == b.y) continue;
     if (a.y > b.y) std::swap(a, b);
     // Row r is covered where its centre r + 0.5 lies in [a.y, b.y).
-    int r0 = std::max(static_cast<int>(std::ceil(a.y - 0.5f)), cy0);
-    int r1 = std::min(static_cast<int>(std::ceil(b.y - 0.5f)), cy1);
+    int r0 = std::max(ceil_int(a.y - 0.5f), cy0);
+    int r1 = std::min(ceil_int(b.y - 0.5f), cy1);
     if (r0 >= r1) continue;
     edges_.push_back({r0, r1, a.x, a.y, (b.x - a.x) / (b.y - a.y)});
     last_row = std::max(last_row, r1);
@@ -66,8 +66,8 @@ void SpanFiller::fill(std::span<const SDL_Vertex> outline, const SDL_Rect& clip,
     }
     const size_t first = rects.size();
     for (size_t k = 0; k + 1 < xs_.size(); k += 2) {
-      int x0 = std::max(static_cast<int>(std::ceil(xs_[k] - 0.5f)), cx0);
-      int x1 = std::min(static_cast<int>(std::ceil(xs_[k + 1] - 0.5f)), cx1);
+      int x0 = std::max(ceil_int(xs_[k] - 0.5f), cx0);
+      int x1 = std::min(ceil_int(xs_[k + 1] - 0.5f), cx1);
       if (x1 > x0) rects.push_back({x0, row, x1 - x0, 1});
     }
     const size_t count = rects.size() - first;

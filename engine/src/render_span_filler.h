@@ -10,6 +10,13 @@
 
 namespace eng {
 
+/// The smallest whole number at or above v: static_cast<int>(std::ceil(v)) for every v an
+/// int holds, without the library call (the fillers take two for every row of a shape).
+inline int ceil_int(float v) {
+  const int t = static_cast<int>(v);  // toward zero
+  return t + (static_cast<float>(t) < v ? 1 : 0);
+}
+
 class SpanFiller {
  public:
   /// Appends the rows the outline covers inside `clip` to `rects`. A row with the same spans
