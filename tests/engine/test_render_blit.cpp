@@ -203,4 +203,24 @@ TEST_F(RenderBlitTest, APainterWithATargetDrawsItsLabelsLikeSDL) {
   EXPECT_FALSE(through_sdl.texts().keeps_coverage());
 }
 
+// A label kept as coverage holds a byte a pixel, its stretched copy one more a pixel of its
+// size (the last size only), and a texture only once SDL had to copy it.
+TEST_F(RenderBlitTest, ALabelKeptAsCoverageCountsWhatItHolds) {
+  make(SDL_PIXELFORMAT_RGB888);
+  eng::TextCache cache(own_sdl, fonts);
+  cache.keep_coverage(true);
+  const eng::TextCache::Entry* e = cache.get("TIMES", 30, true, eng::TextAlign::center);
+  ASSERT_NE(e, nullptr);
+  const size_t w = static_cast<size_t>(e->w), h = static_cast<size_t>(e->h);
+  EXPECT_EQ(cache.bytes(), w * h);
+  ASSERT_NE(cache.stretched(*e, e->w / 2, e->h / 2), nullptr);
+  ASSERT_NE(cache.stretched(*e, e->w + 3, e->h + 1), nullptr);
+  EXPECT_EQ(cache.bytes(), w * h + (w + 3) * (h + 1));
+  ASSERT_NE(cache.texture(*e), nullptr);
+  EXPECT_EQ(cache.bytes(), w * h * 5 + (w + 3) * (h + 1));
+  cache.keep_coverage(false);
+  EXPECT_EQ(cache.size(), 0u);
+  EXPECT_EQ(cache.bytes(), 0u);
+}
+
 }  // namespace
