@@ -312,6 +312,7 @@ void FramePainter::add_item(const DrawList::Impl& m, const DrawList::Item& it) {
     return;
   }
   if (spans_ && rows_.bound() && !it.blended && paint_shaded(m, it)) return;
+  if (spans_ && rows_.blends_triangles() && it.blended && paint_blended(m, it)) return;
   flush_rects();
   if (!idx_.empty() && it.blended != batch_blended_) flush_geometry();
   batch_blended_ = it.blended;
@@ -424,6 +425,36 @@ bool FramePainter::begin_direct() {
 
 void FramePainter::end_direct() {
   if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+}
+
+bool FramePainter::paint_blended(const DrawList::Impl& m, const DrawList::Item& it) {
+  // What SDL draws another way stays with SDL: outlines filled by the even-odd rule, and two
+  // triangles in a row of one colour (SDL fills such a pair as a rectangle when it is one).
+  const SDL_Vertex* last = nullptr;  // the previous triangle's corners
+  for (uint32_t o = it.first_outline; o < it.first_outline + it.outline_count; ++o) {
+    const Outline& ol = m.outlines[o];
+    if (!ol.convex) return false;
+    const SDL_Vertex* v = m.vertices.data() + ol.first;
+    auto same = [](const SDL_Color& a, const SDL_Color& b) {
+      return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    for (uint32_t k = 1; k + 1 < ol.count; ++k) {
+      const bool uniform = same(v[0].color, v[k].color) && same(v[0].color, v[k + 1].color);
+      if (uniform && last && same(last->color, v[0].color)) return false;
+      last = uniform ? v : nullptr;
+    }
+  }
+  if (!begin_direct()) return false;
+  for (uint32_t o = it.first_outline; o < it.first_outline + it.outline_count; ++o) {
+    const Outline& ol = m.outlines[o];
+    const SDL_Vertex* v = m.vertices.data() + ol.first;
+    for (uint32_t k = 1; k + 1 < ol.count; ++k) {  // a fan, as the geometry batch has it
+      const SDL_Vertex tri[3] = {v[0], v[k], v[k + 1]};
+      rows_.blend_triangle(tri, clip_);
+    }
+  }
+  end_direct();
+  return true;
 }
 
 void FramePainter::paint_flat(const DrawList::Impl& m, const DrawList::Item& it) {

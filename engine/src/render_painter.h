@@ -91,6 +91,10 @@ class FramePainter {
   /// the surface, span by span, each triangle's colour interpolated along its spans; false
   /// (nothing drawn) when the surface's format does not allow it.
   bool paint_shaded(const DrawList::Impl& m, const DrawList::Item& it);
+  /// Software target with a surface: a translucent item with shaded corners blended into it
+  /// triangle by triangle, exactly as SDL would; false (nothing drawn) for what SDL draws
+  /// another way.
+  bool paint_blended(const DrawList::Impl& m, const DrawList::Item& it);
   /// Software target with a surface: a flat item's spans filled (or blended) straight into it.
   void paint_flat(const DrawList::Impl& m, const DrawList::Item& it);
   /// Before writing into the target: what SDL has queued lands first, and the surface is

@@ -99,6 +99,123 @@ void RowFiller::shade_span(Uint32* p, int n, const int32_t q[3], const int32_t d
   }
 }
 
+namespace {
+
+// Corners in SDL's triangle units: whole pixels times two (pixel centres fall on odd values).
+constexpr int kFixed = 1;
+
+struct Corner {
+  int64_t x, y;
+};
+
+int64_t cross(Corner a, Corner b, int64_t cx, int64_t cy) {
+  return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+bool top_left(Corner a, Corner b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+int64_t floor_div(int64_t n, int64_t d) {  // d > 0
+  const int64_t q = n / d;
+  return q - ((n % d != 0) && (n < 0) ? 1 : 0);
+}
+
+}  // namespace
+
+void RowFiller::blend_triangle(const SDL_Vertex* v, const SDL_Rect& clip) const {
+  Corner d[3];
+  for (int i = 0; i < 3; ++i)
+    d[i] = {int64_t{static_cast<int>(v[i].position.x)} * (1 << kFixed),
+            int64_t{static_cast<int>(v[i].position.y)} * (1 << kFixed)};
+  int64_t area = cross(d[0], d[1], d[2].x, d[2].y);
+  if (area == 0) return;
+  // The box of the corners, a pixel wider and taller, inside the clip.
+  const int64_t x0 = std::min({d[0].x, d[1].x, d[2].x}) >> kFixed,
+                y0 = std::min({d[0].y, d[1].y, d[2].y}) >> kFixed;
+  const int64_t x1 =
+      x0 + ((std::max({d[0].x, d[1].x, d[2].x}) - std::min({d[0].x, d[1].x, d[2].x})) >> kFixed) +
+      1;
+  const int64_t y1 =
+      y0 + ((std::max({d[0].y, d[1].y, d[2].y}) - std::min({d[0].y, d[1].y, d[2].y})) >> kFixed) +
+      1;
+  const int64_t bx0 = std::max<int64_t>(x0, clip.x), by0 = std::max<int64_t>(y0, clip.y);
+  const int64_t bx1 = std::min<int64_t>(x1, clip.x + clip.w),
+                by1 = std::min<int64_t>(y1, clip.y + clip.h);
+  if (bx1 <= bx0 || by1 <= by0) return;
+  const bool clockwise = area > 0;
+  const int64_t sign = clockwise ? 1 : -1;
+  area *= sign;
+  // Each edge's weight at a pixel centre, and its steps a pixel right and a pixel down.
+  const Corner e[3][2] = {{d[1], d[2]}, {d[2], d[0]}, {d[0], d[1]}};
+  int64_t w_row[3], step_x[3], step_y[3], bias[3];
+  const int64_t cx = (bx0 << kFixed) + (1 << kFixed) / 2, cy = (by0 << kFixed) + (1 << kFixed) / 2;
+  for (int k = 0; k < 3; ++k) {
+    w_row[k] = sign * cross(e[k][0], e[k][1], cx, cy);
+    step_x[k] = sign * (e[k][0].y - e[k][1].y) * (1 << kFixed);
+    step_y[k] = sign * (e[k][1].x - e[k][0].x) * (1 << kFixed);
+    bias[k] = top_left(e[k][0], e[k][1], clockwise) ? 0 : -1;
+  }
+  const SDL_Color c[3] = {v[0].color, v[1].color, v[2].color};
+  auto channel = [&c](int i, int ch) {
+    return int64_t{ch == 0 ? c[i].r : ch == 1 ? c[i].g : ch == 2 ? c[i].b : c[i].a};
+  };
+  for (int64_t y = by0; y < by1; ++y) {
+    // Pixels [lo, hi) of the row pass every edge test (each weight is linear in x).
+    int64_t lo = bx0, hi = bx1;
+    for (int k = 0; k < 3 && lo < hi; ++k) {
+      const int64_t need = -bias[k] - w_row[k];  // (x - bx0) * step_x >= need
+      if (step_x[k] > 0)
+        lo = std::max(lo, bx0 + floor_div(need + step_x[k] - 1, step_x[k]));
+      else if (step_x[k] < 0)
+        hi = std::min(hi, bx0 + floor_div(-need, -step_x[k]) + 1);
+      else if (need > 0)
+        hi = lo;
+    }
+    if (lo < hi) {
+      // Each channel's mix as a quotient and remainder of the area, stepped along the row.
+      int64_t q[4], r[4], dq[4], dr[4];
+      const int64_t n = lo - bx0;
+      for (int ch = 0; ch < 4; ++ch) {
+        int64_t num = 0, dnum = 0;
+        for (int k = 0; k < 3; ++k) {
+          num += (w_row[k] + n * step_x[k]) * channel(k, ch);
+          dnum += step_x[k] * channel(k, ch);
+        }
+        q[ch] = floor_div(num, area);
+        r[ch] = num - q[ch] * area;
+        dq[ch] = floor_div(dnum, area);
+        dr[ch] = dnum - dq[ch] * area;
+      }
+      Uint32* p = row(static_cast<int>(y));
+      for (int64_t x = lo; x < hi; ++x) {
+        const Uint32 a = static_cast<Uint32>(q[3]);
+        if (a == 255) {
+          p[x] = (static_cast<Uint32>(q[0]) << 16) | (static_cast<Uint32>(q[1]) << 8) |
+                 static_cast<Uint32>(q[2]) | (p[x] & 0xff000000u);
+        } else if (a != 0) {
+          const Uint32 dst = p[x], keep = 255 - a;
+          auto mix = [&](Uint32 src, int shift, Uint32 mul) {
+            return (((src * mul) >> 8) + ((((dst >> shift) & 255) * keep) >> 8)) << shift;
+          };
+          p[x] = mix(static_cast<Uint32>(q[0]), 16, a) | mix(static_cast<Uint32>(q[1]), 8, a) |
+                 mix(static_cast<Uint32>(q[2]), 0, a) | mix(a, 24, 255);
+        }
+        for (int ch = 0; ch < 4; ++ch) {
+          q[ch] += dq[ch];
+          r[ch] += dr[ch];
+          if (r[ch] >= area) {
+            r[ch] -= area;
+            ++q[ch];
+          }
+        }
+      }
+    }
+    for (int k = 0; k < 3; ++k) w_row[k] += step_y[k];
+  }
+}
+
 void RowFiller::blend_span(Uint32* p, int n, Uint32 src, Uint32 keep) const {
   // Surfaces without alpha get 0 there, as SDL writes them.
   const Uint32 mask = amask_ ? 0xffffffffu : 0x00ffffffu;

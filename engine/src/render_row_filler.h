@@ -33,6 +33,14 @@ class RowFiller {
   void fill(const SDL_Rect* rects, size_t count, SDL_Color c, bool blend) const;
   /// n pixels from p in one colour.
   static void copy_span(Uint32* p, int n, Uint32 px);
+  /// A translucent triangle blended exactly as SDL's software renderer blends one of its
+  /// geometry triangles (RGB888 surfaces only): corners cut to whole pixels, pixels whose
+  /// centres pass its edge tests with the top-left rule, each one's colour the integer
+  /// barycentric mix of the corners', blended as d * (255 - a) / 256 + c * a / 256 (each
+  /// term truncated; alpha 0 leaves the pixel, 255 replaces its colour). `clip` lies inside
+  /// the surface.
+  void blend_triangle(const SDL_Vertex* v, const SDL_Rect& clip) const;
+  bool blends_triangles() const { return bound() && amask_ == 0; }
   /// n opaque pixels from p whose red, green and blue step across in 16.16 fixed point: the
   /// first pixel's are q[0..2], each next one adds dq; each is clamped to 0..255.
   void shade_span(Uint32* p, int n, const int32_t q[3], const int32_t dq[3]) const;

@@ -402,6 +402,62 @@ TEST_F(RenderTest, TranslucentFlatShapesBlendExactlyAsSdlBlendsThem) {
   SDL_FreeSurface(expected);
 }
 
+// Translucent shaded triangles (soft edges and shadows fade out this way) that the painter
+// blends into the off-screen surface itself come out exactly as SDL's software renderer
+// draws the same triangles: corners off the pixel grid, every corner its own colour and
+// alpha, the triangles overlapping each other and the backdrop's columns.
+TEST_F(RenderTest, TranslucentShadedTrianglesBlendExactlyAsSdlDrawsThem) {
+  std::vector<SDL_Vertex> tris;
+  uint32_t seed = 7;
+  auto next = [&seed](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+  };
+  for (int t = 0; t < 60; ++t)
+    for (int k = 0; k < 3; ++k)
+      tris.push_back({{next(12700) / 10.0f + 2, next(7100) / 10.0f + 2},
+                      {Uint8(next(256)), Uint8(next(256)), Uint8(next(256)), Uint8(next(256))},
+                      {0, 0}});
+  bool overlay = false;
+  auto* ui = eng::GameObject::create("ui");
+  ui->add_component<Overlay>(0, [&](eng::DrawList& l) {
+    for (int i = 0; i < 256; ++i) {
+      const float x0 = 5.0f * i, x1 = x0 + 5;
+      l.quad({x0, 0}, {x1, 0}, {x1, 720}, {x0, 720},
+             Color(i / 255.0f, (255 - i) / 255.0f, (i * 7 % 256) / 255.0f));
+    }
+    if (!overlay) return;
+    std::vector<Vec3> points;
+    std::vector<Color> colors;
+    for (const SDL_Vertex& v : tris) {
+      points.push_back({v.position.x, v.position.y, 0});
+      colors.push_back(
+          Color(v.color.r / 255.0f, v.color.g / 255.0f, v.color.b / 255.0f, v.color.a / 255.0f));
+    }
+    l.triangles(points, colors);
+  });
+  SDL_Surface* s = draw();
+  ASSERT_NE(s, nullptr);
+  SDL_Surface* expected = SDL_DuplicateSurface(s);
+  overlay = true;
+  s = draw();
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+  ASSERT_NE(sdl, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(sdl, nullptr, tris.data(), static_cast<int>(tris.size()), nullptr, 0);
+  SDL_RenderFlush(sdl);
+  int differ = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      const Rgb a = pixel(s, x, y), b = pixel(expected, x, y);
+      if ((a.r != b.r || a.g != b.g || a.b != b.b) && differ++ == 0)
+        ADD_FAILURE() << "at " << x << "," << y << ": " << str(a) << " against SDL's " << str(b);
+    }
+  EXPECT_EQ(differ, 0);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(expected);
+}
+
 // A camera's text (names above riders) is painted with its camera's pass, under every screen
 // item: a screen square over world text hides it whole, the text shows beside the square.
 TEST_P(RenderPixels, WorldTextStaysUnderTheScreenList) {
