@@ -69,8 +69,12 @@ run menu_flat "$game" --scene MainMenu --no-ads --no-vsync --frame-cap 0 --frame
 cp "$store" "$work/menu_idle.sqlite"
 run menu_idle "$game" --scene MainMenu --no-ads --frame-stats --seconds "$seconds" \
   --prefs "$work/menu_idle.sqlite" --renderer "$renderer"
-run race_paced "$game" "${race[@]}" --frame-stats --seconds "$seconds" \
-  --prefs "$work/race_paced.sqlite" --renderer "$renderer"
+# A first start (an empty clip cache: the clips are made on the workers during the race) and
+# the second start of the same cache (the clips read back).
+for n in race_paced race_second; do
+  XDG_CACHE_HOME="$work/cache_first" run "$n" "$game" "${race[@]}" --frame-stats \
+    --seconds "$seconds" --prefs "$work/$n.sqlite" --renderer "$renderer"
+done
 
 # The floor drawn the way the game drew ("window software" in its line: the software window;
 # anything else: SDL's accelerated renderer), and the other one beside it.
@@ -106,14 +110,16 @@ rows "six-racer race, frames a second (no vsync)" race_flat fps bare_flat fps fp
 rows "six-racer race, p99 frame time (no vsync)" race_flat p99 bare_flat p99 ms
 rows "main menu, frames a second (no vsync)" menu_flat fps bare_flat fps fps
 rows "main menu, p99 frame time (no vsync)" menu_flat p99 bare_flat p99 ms
-rows "start to first frame, with a sound device" race_paced first bare_paced first ms
-rows "peak RSS in a race, with a sound device" race_paced rss bare_paced rss MiB
+rows "start to first frame, sound, first start" race_paced first bare_paced first ms
+rows "start to first frame, sound, clips kept" race_second first bare_paced first ms
+rows "peak RSS in a race, sound, first start" race_paced rss bare_paced rss MiB
+rows "peak RSS in a race, sound, clips kept" race_second rss bare_paced rss MiB
 rows "CPU at the idle main menu (paced)" menu_idle cpu bare_paced cpu %
 rows "CPU in a race (paced)" race_paced cpu bare_paced cpu %
 echo
 echo "overdraw (pixels filled per frame / screen pixels): race $(field race_flat overdraw)," \
   "menu $(field menu_flat overdraw); the bare program fills each pixel once"
-for n in race_flat menu_flat menu_idle race_paced bare_flat_gpu bare_paced_gpu bare_flat_software \
+for n in race_flat menu_flat menu_idle race_paced race_second bare_flat_gpu bare_paced_gpu bare_flat_software \
   bare_paced_software; do
   echo "$n: $(cat "$work/$n.stats")"
 done
