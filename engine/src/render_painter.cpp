@@ -236,13 +236,23 @@ void FramePainter::prepare_convex(const DrawList::Impl& m, const Outline& ol, Pr
     triangle_trapezoids(shape[0].position, shape[i].position, shape[i + 1].position, *covers);
 }
 
+void FramePainter::fill_opaque(const SDL_Rect& r, SDL_Color c) {
+  if (counting_) filled_ += static_cast<double>(r.w) * r.h;
+  SDL_Rect in{};
+  if (spans_ && rows_.bound() && SDL_IntersectRect(&r, &clip_, &in) && begin_direct()) {
+    rows_.fill(&in, 1, c, false);
+    end_direct();
+    return;
+  }
+  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+  SDL_RenderFillRect(sdl_, &r);
+}
+
 void FramePainter::paint_background(const SDL_Rect& vp, Color c) {
   flush();
   if (spans_ || !prepared_) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, to_byte(c.r), to_byte(c.g), to_byte(c.b), 255);
-    if (counting_) filled_ += static_cast<double>(vp.w) * vp.h;
-    SDL_RenderFillRect(sdl_, &vp);
+    fill_opaque(vp, {to_byte(c.r), to_byte(c.g), to_byte(c.b), 255});
     return;
   }
   add_gradient(static_cast<float>(vp.x), static_cast<float>(vp.x + vp.w), static_cast<float>(vp.y),
@@ -650,10 +660,7 @@ void FramePainter::paint_sky(const SDL_Rect& vp, const RenderSettings& s) {
     for (int b = 0; b < bands; ++b) {
       int ya = g.y0 + rows * b / bands, yb = g.y0 + rows * (b + 1) / bands;
       SDL_Color c = sdl_color(Color::lerp(g.from, g.to, (static_cast<float>(b) + 0.5f) / bands));
-      SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-      const SDL_Rect band{vp.x, ya, vp.w, yb - ya};
-      if (counting_) filled_ += static_cast<double>(band.w) * band.h;
-      SDL_RenderFillRect(sdl_, &band);
+      fill_opaque({vp.x, ya, vp.w, yb - ya}, c);
     }
   }
   batch_blended_ = false;

@@ -81,6 +81,9 @@ class FramePainter {
   void paint_run(const DrawList::Impl& m, size_t i0, size_t i1);
   void paint_sky(const SDL_Rect& vp, const RenderSettings& s);
   void paint_background(const SDL_Rect& vp, Color c);
+  /// An opaque rectangle (inside the clip): straight into a software target's surface, else
+  /// through SDL (whose blend mode is none).
+  void fill_opaque(const SDL_Rect& r, SDL_Color c);
   /// A vertical gradient over [x0, x1) x [y0, y1) in strips, cut off at the horizon.
   void add_gradient(float x0, float x1, float y0, float y1, Color top, Color bottom);
   void paint_text(const TextItem& t);
