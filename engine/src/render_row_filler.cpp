@@ -158,6 +158,9 @@ void RowFiller::blend_triangle(const SDL_Vertex* v, const SDL_Rect& clip) const 
     bias[k] = top_left(e[k][0], e[k][1], clockwise) ? 0 : -1;
   }
   const SDL_Color c[3] = {v[0].color, v[1].color, v[2].color};
+  const bool one_colour = c[0].r == c[1].r && c[0].r == c[2].r && c[0].g == c[1].g &&
+                          c[0].g == c[2].g && c[0].b == c[1].b && c[0].b == c[2].b;
+  const int first_stepped = one_colour ? 3 : 0;
   auto channel = [&c](int i, int ch) {
     return int64_t{ch == 0 ? c[i].r : ch == 1 ? c[i].g : ch == 2 ? c[i].b : c[i].a};
   };
@@ -202,7 +205,9 @@ void RowFiller::blend_triangle(const SDL_Vertex* v, const SDL_Rect& clip) const 
           p[x] = mix(static_cast<Uint32>(q[0]), 16, a) | mix(static_cast<Uint32>(q[1]), 8, a) |
                  mix(static_cast<Uint32>(q[2]), 0, a) | mix(a, 24, 255);
         }
-        for (int ch = 0; ch < 4; ++ch) {
+        // A channel whose corners agree stays put (its steps are 0): soft edges and shadows
+        // fade only their alpha.
+        for (int ch = first_stepped; ch < 4; ++ch) {
           q[ch] += dq[ch];
           r[ch] += dr[ch];
           if (r[ch] >= area) {

@@ -405,7 +405,8 @@ TEST_F(RenderTest, TranslucentFlatShapesBlendExactlyAsSdlBlendsThem) {
 // Translucent shaded triangles (soft edges and shadows fade out this way) that the painter
 // blends into the off-screen surface itself come out exactly as SDL's software renderer
 // draws the same triangles: corners off the pixel grid, every corner its own colour and
-// alpha, the triangles overlapping each other and the backdrop's columns.
+// alpha (or its own alpha only), the triangles overlapping each other and the backdrop's
+// columns.
 TEST_F(RenderTest, TranslucentShadedTrianglesBlendExactlyAsSdlDrawsThem) {
   std::vector<SDL_Vertex> tris;
   uint32_t seed = 7;
@@ -413,11 +414,15 @@ TEST_F(RenderTest, TranslucentShadedTrianglesBlendExactlyAsSdlDrawsThem) {
     seed = seed * 1664525u + 1013904223u;
     return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
   };
-  for (int t = 0; t < 60; ++t)
-    for (int k = 0; k < 3; ++k)
-      tris.push_back({{next(12700) / 10.0f + 2, next(7100) / 10.0f + 2},
-                      {Uint8(next(256)), Uint8(next(256)), Uint8(next(256)), Uint8(next(256))},
-                      {0, 0}});
+  for (int t = 0; t < 60; ++t) {
+    // Every other one fades only its alpha, as soft edges and shadows do.
+    const SDL_Color one{Uint8(next(256)), Uint8(next(256)), Uint8(next(256)), 0};
+    for (int k = 0; k < 3; ++k) {
+      SDL_Color c{Uint8(next(256)), Uint8(next(256)), Uint8(next(256)), Uint8(next(256))};
+      if (t % 2) c = {one.r, one.g, one.b, c.a};
+      tris.push_back({{next(12700) / 10.0f + 2, next(7100) / 10.0f + 2}, c, {0, 0}});
+    }
+  }
   bool overlay = false;
   auto* ui = eng::GameObject::create("ui");
   ui->add_component<Overlay>(0, [&](eng::DrawList& l) {
