@@ -202,29 +202,8 @@ void echo_wrapped(Buffer& b, Buffer& e, float delay_seconds, float feedback, flo
 constexpr size_t kStreamedNote = 2 * static_cast<size_t>(rate);
 constexpr size_t kNotePiece = 4096;
 
-// The samples of note(ins, hz, hold, velocity) a piece at a time, sample for sample the same:
-// the oscillators, the envelope, the instrument's filters and its level, each one sample on.
-// Drive scales by the whole note's peak, so a driven note is made whole (note()).
-class NoteStream {
- public:
-  NoteStream(const Instrument& ins, float hz, float hold, float velocity);
-  size_t size() const { return n_; }
-  // The next `count` samples into `out`.
-  void next(float* out, size_t count);
-
- private:
-  static Osc oscillator(const Instrument& ins, float hz);
-  size_t n_, at_ = 0;
-  voice::OscRun main_, second_, sub_;
-  bool detuned_, with_sub_;
-  float sub_level_;
-  voice::EnvelopeShape shape_;
-  bool high_pass_, low_pass_;
-  voice::OnePole high_, low_;
-  float level_;
-};
-
-Osc NoteStream::oscillator(const Instrument& ins, float hz) {
+// An instrument's main oscillator at hz (its slide, vibrato and duty).
+Osc oscillator(const Instrument& ins, float hz) {
   Osc o;
   o.wave = ins.wave;
   o.duty = ins.duty;
@@ -238,6 +217,27 @@ Osc NoteStream::oscillator(const Instrument& ins, float hz) {
   }
   return o;
 }
+
+// The samples of note(ins, hz, hold, velocity) a piece at a time, sample for sample the same:
+// the oscillators, the envelope, the instrument's filters and its level, each one sample on.
+// Drive scales by the whole note's peak, so a driven note is made whole (note()).
+class NoteStream {
+ public:
+  NoteStream(const Instrument& ins, float hz, float hold, float velocity);
+  size_t size() const { return n_; }
+  // The next `count` samples into `out`.
+  void next(float* out, size_t count);
+
+ private:
+  size_t n_, at_ = 0;
+  voice::OscRun main_, second_, sub_;
+  bool detuned_, with_sub_;
+  float sub_level_;
+  voice::EnvelopeShape shape_;
+  bool high_pass_, low_pass_;
+  voice::OnePole high_, low_;
+  float level_;
+};
 
 // Built as note() builds its buffers (see there), the note's length first.
 NoteStream::NoteStream(const Instrument& ins, float hz, float hold, float velocity)
@@ -404,17 +404,7 @@ Buffer note(const Instrument& ins, float hz, float hold, float velocity) {
   hz *= std::exp2(static_cast<float>(ins.octave));
   hold = std::max(hold, 0.0f);
   const float len = hold + std::max(ins.env.release, 0.0f);
-  Osc o;
-  o.wave = ins.wave;
-  o.duty = ins.duty;
-  o.hz = hz;
-  o.vibrato_hz = ins.vibrato_hz;
-  o.vibrato_semitones = ins.vibrato_semitones;
-  if (ins.slide_semitones != 0) {
-    o.hz = transpose(hz, ins.slide_semitones);
-    o.hz_end = hz;
-    o.sweep_seconds = ins.slide_seconds;
-  }
+  const Osc o = oscillator(ins, hz);
   // The other oscillators are added straight into the first: a held note may be seconds long.
   Buffer b = osc(o, len);
   if (ins.detune_cents > 0) {
