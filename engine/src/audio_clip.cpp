@@ -50,39 +50,31 @@ AudioClip::AudioClip(std::string name, int channels, const std::vector<float>& s
   frames_ = n / static_cast<size_t>(channels_);
 }
 
-AudioClip::AudioClip(std::string name, int channels, size_t frames, Render render, int sample_rate)
+AudioClip::AudioClip(LazyTag, std::string name, int channels, size_t frames, int sample_rate)
     : name_(std::move(name)),
       channels_(channels),
       sample_rate_(sample_rate),
       frames_(frames),
       lazy_(true),
-      render_(std::move(render)),
       pending_(true) {
   check_format();
+}
+
+AudioClip::AudioClip(std::string name, int channels, size_t frames, Render render, int sample_rate)
+    : AudioClip(LazyTag{}, std::move(name), channels, frames, sample_rate) {
+  render_ = std::move(render);
 }
 
 AudioClip::AudioClip(std::string name, int channels, size_t frames, RenderPcm render,
                      int sample_rate)
-    : name_(std::move(name)),
-      channels_(channels),
-      sample_rate_(sample_rate),
-      frames_(frames),
-      lazy_(true),
-      render_pcm_(std::move(render)),
-      pending_(true) {
-  check_format();
+    : AudioClip(LazyTag{}, std::move(name), channels, frames, sample_rate) {
+  render_pcm_ = std::move(render);
 }
 
 AudioClip::AudioClip(std::string name, int channels, size_t frames, RenderPieces render,
                      int sample_rate)
-    : name_(std::move(name)),
-      channels_(channels),
-      sample_rate_(sample_rate),
-      frames_(frames),
-      lazy_(true),
-      render_pieces_(std::move(render)),
-      pending_(true) {
-  check_format();
+    : AudioClip(LazyTag{}, std::move(name), channels, frames, sample_rate) {
+  render_pieces_ = std::move(render);
 }
 
 int16_t AudioClip::to_pcm(float v) {

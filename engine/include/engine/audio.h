@@ -143,6 +143,9 @@ class AudioClip {
   static constexpr float kFromPcm = 1.0f / 32768.0f;
 
  private:
+  // What every clip made later shares: its name, format and length, its samples not yet made.
+  struct LazyTag {};
+  AudioClip(LazyTag, std::string name, int channels, size_t frames, int sample_rate);
   void check_format();
   void finish_render() const;
   void store(const std::vector<float>& samples) const;
