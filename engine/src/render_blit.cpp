@@ -6,15 +6,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "render_blend.h"
+
 namespace eng {
 
 namespace {
-
-// x / 255 for both 16-bit halves of a word at once (each half at most 255 * 255): exact, as
-// (x + 1 + (x >> 8)) >> 8 is for every such x.
-Uint32 div255_pair(Uint32 x) {
-  return ((x + 0x00010001u + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-}
 
 // What a copy writes for each coverage value: the source (premultiplied, alpha in its byte
 // where the surface has one) and how much of the surface stays, out of 255.
