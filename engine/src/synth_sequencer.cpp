@@ -296,6 +296,15 @@ Buffer colour(Buffer b, const Instrument& ins) {
   return b;
 }
 
+// How many steps the note starting at step i sounds: itself and the ties after it.
+int steps_held(const std::vector<Step>& seq, int steps, int i) {
+  int held = 1;
+  while (i + held < steps &&
+         seq[static_cast<size_t>(i + held) % seq.size()].kind == Step::Kind::tie)
+    ++held;
+  return held;
+}
+
 // One track rendered to mono into `tb` (before echo and pan).
 void render_track(const Song& s, const Track& t, const std::vector<Step>& seq, int steps,
                   size_t loop_n, Buffer& tb) {
@@ -305,13 +314,7 @@ void render_track(const Song& s, const Track& t, const std::vector<Step>& seq, i
   std::map<std::pair<float, int>, Buffer> notes;  // (Hz, steps held) → the note at velocity 1
   std::map<Drum, Buffer> hits;
   const Instrument& ins = t.instrument;
-  auto held_at = [&](int i) {
-    int held = 1;
-    while (i + held < steps &&
-           seq[static_cast<size_t>(i + held) % seq.size()].kind == Step::Kind::tie)
-      ++held;
-    return held;
-  };
+  auto held_at = [&](int i) { return steps_held(seq, steps, i); };
   // The step where each note sounds for the last time: it is let go there, so a song with
   // many long notes holds only those still to come.
   std::map<std::pair<float, int>, int> last_use;
@@ -490,13 +493,7 @@ LoopTrack::LoopTrack(const Song& s, const Track& t, const std::vector<Step>& seq
     : ins_(t.instrument), kit_(s.kit), n_(n), in_order_(in_order) {
   const double step = step_seconds(s);
   const float swing = std::clamp(s.swing, 0.0f, 0.5f);
-  auto held_at = [&](int i) {
-    int held = 1;
-    while (i + held < steps &&
-           seq[static_cast<size_t>(i + held) % seq.size()].kind == Step::Kind::tie)
-      ++held;
-    return held;
-  };
+  auto held_at = [&](int i) { return steps_held(seq, steps, i); };
   std::map<std::pair<float, int>, int> note_index;
   std::map<Drum, int> drum_index;
   std::map<std::pair<float, int>, std::pair<int, int>> uses;  // first and last step
