@@ -284,6 +284,13 @@ bool AudioClip::write_cache_in_pieces() const {
   return true;
 }
 
+void AudioClip::fit_made_pcm(size_t want) const {
+  if (pcm_.size() == want) return;
+  error_log("AudioClip '" + name_ + "': made " + std::to_string(pcm_.size()) +
+            " samples for a clip of " + std::to_string(want) + ", fitted to its length");
+  pcm_.resize(want, 0);
+}
+
 void AudioClip::finish_render() const {
   if (read_cache()) {
     render_ = nullptr;
@@ -334,11 +341,7 @@ void AudioClip::finish_render() const {
       pcm_.insert(pcm_.end(), samples, samples + count);
     });
     render_pieces_ = nullptr;
-    if (pcm_.size() != want) {
-      error_log("AudioClip '" + name_ + "': made " + std::to_string(pcm_.size()) +
-                " samples for a clip of " + std::to_string(want) + ", fitted to its length");
-      pcm_.resize(want, 0);
-    }
+    fit_made_pcm(want);
     if (write_cache() && streamed_) stream_from_cache();
     pending_ = false;
     return;
@@ -346,11 +349,7 @@ void AudioClip::finish_render() const {
   if (render_pcm_) {
     pcm_ = render_pcm_();
     render_pcm_ = nullptr;
-    if (pcm_.size() != want) {
-      error_log("AudioClip '" + name_ + "': made " + std::to_string(pcm_.size()) +
-                " samples for a clip of " + std::to_string(want) + ", fitted to its length");
-      pcm_.resize(want, 0);
-    }
+    fit_made_pcm(want);
     if (write_cache() && streamed_) stream_from_cache();
     pending_ = false;
     return;

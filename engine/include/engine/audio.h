@@ -148,6 +148,8 @@ class AudioClip {
   AudioClip(LazyTag, std::string name, int channels, size_t frames, int sample_rate);
   void check_format();
   void finish_render() const;
+  // Cuts or pads 16-bit samples a maker made to the clip's length, with one error line.
+  void fit_made_pcm(size_t want) const;
   void store(const std::vector<float>& samples) const;
   bool read_cache() const;
   bool write_cache() const;
